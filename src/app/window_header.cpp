@@ -1,0 +1,38 @@
+#include "app/window_header.h"
+
+#include <QFont>
+#include <QLabel>
+#include <QVBoxLayout>
+
+Window_Header Make_Window_Header(QWidget* parent, const QString& sw_code)
+{
+    Window_Header h;
+    h.strip = new QWidget(parent);
+    h.strip->setObjectName(QStringLiteral("Header"));
+    h.strip->setAutoFillBackground(true);
+    QPalette pal = h.strip->palette();
+    pal.setColor(QPalette::Window, QColor(0x1f, 0x4e, 0x79));
+    pal.setColor(QPalette::WindowText, Qt::white);
+    h.strip->setPalette(pal);
+
+    auto* layout = new QVBoxLayout(h.strip);
+    layout->setContentsMargins(12, 8, 12, 8);
+    layout->setSpacing(2);
+
+    h.L_SW_Code = new QLabel(sw_code, h.strip);
+    h.L_SW_Code->setObjectName(QStringLiteral("L_SW_Code"));
+    QFont big = h.L_SW_Code->font();
+    big.setPointSizeF(big.pointSizeF() * 1.8);
+    big.setBold(true);
+    h.L_SW_Code->setFont(big);
+
+    h.L_SW_Desc = new QLabel(h.strip);
+    h.L_SW_Desc->setObjectName(QStringLiteral("L_SW_Desc"));
+    QFont desc = h.L_SW_Desc->font();
+    desc.setBold(true);
+    h.L_SW_Desc->setFont(desc);
+
+    layout->addWidget(h.L_SW_Code);
+    layout->addWidget(h.L_SW_Desc);
+    return h;
+}

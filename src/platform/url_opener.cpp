@@ -1,0 +1,8 @@
+#include "platform/url_opener.h"
+
+#include <QDesktopServices>
+
+void Url_Opener::open(const QUrl& url)
+{
+    QDesktopServices::openUrl(url);
+}
