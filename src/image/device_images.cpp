@@ -1,0 +1,50 @@
+#include "image/device_images.h"
+
+#include "image/image_steps.h"
+#include "platform/file_system.h"
+
+namespace Image
+{
+
+Document_Paths Document_Paths::In_Folder(const QString& project_dir)
+{
+    return { Fs::join(project_dir, QStringLiteral("ParGen.xml")),
+        Fs::join(project_dir, QStringLiteral("var.xml")),
+        Fs::join(project_dir, QStringLiteral("EnableFunctions.xml")) };
+}
+
+Compile_Result Compile_Device_Images(const Document_Paths& paths)
+{
+    Source_Documents documents(paths);
+    Compile_Result result;
+    try {
+        result.bank_a = Compile_Bank_A(documents, result.warnings);
+        result.bank_k = Compile_Bank_K(documents);
+        result.ok = true;
+    } catch (const Compile_Stop& stop) {
+        result.error = stop.reason;
+        result.bank_a.clear();
+    }
+    return result;
+}
+
+Xml::Status Save_Device_Images(const QString& project_dir, const Compile_Result& images)
+{
+    if (!images.ok)
+        return Xml::Status::failure(
+            QStringLiteral("the device images did not compile: %1").arg(images.error));
+    const QString bin = Fs::join(project_dir, QLatin1String(Bin_Folder));
+    if (!Fs::dir_exists(bin) && !Fs::make_path(bin)) {
+        const QString why = Fs::file_exists(bin) ? QStringLiteral("a file of that name is in the way")
+                                                 : QStringLiteral("the folder cannot be created");
+        return Xml::Status::failure(QStringLiteral("%1: %2").arg(bin, why));
+    }
+    // Both images are complete before either file is touched.
+    QString reason;
+    if (!Fs::write_file_atomic(Fs::join(bin, QLatin1String(Bank_A_File)), images.bank_a, &reason)
+        || !Fs::write_file_atomic(Fs::join(bin, QLatin1String(Bank_K_File)), images.bank_k, &reason))
+        return Xml::Status::failure(reason);
+    return Xml::Status::success();
+}
+
+} // namespace Image
