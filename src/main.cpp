@@ -1,7 +1,22 @@
+#include "app/application_shell.h"
+#include "app/tfquellatorefirmware.h"
+#include "platform/message_boxes.h"
+#include "platform/url_opener.h"
+
 #include <QApplication>
+#include <QScreen>
+#include <QStyle>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    return 0;
+    Message_Boxes messages;
+    Url_Opener urls;
+    Application_Shell shell(QCoreApplication::applicationDirPath(), messages, urls);
+
+    TFQuellatoreFirmWare& main_window = shell.main_window();
+    main_window.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, main_window.size(),
+                                                app.primaryScreen()->availableGeometry()));
+    main_window.show();
+    return app.exec();
 }

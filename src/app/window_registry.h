@@ -24,6 +24,8 @@ enum class Window_Slot {
     Boot_USB,
     Translate_Table,
     Enable_Functions,
+    // The about box: shown from the main window, its texts are fixed.
+    About,
     Count
 };
 

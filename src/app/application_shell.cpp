@@ -1,0 +1,38 @@
+#include "app/application_shell.h"
+
+#include "app/tfabout.h"
+#include "app/tfquellatorefirmware.h"
+#include "config/tfnew_project.h"
+#include "config/tfopenconf.h"
+
+namespace {
+
+// Creates a dialog as a child of the main window (so it opens over it and
+// dies with it) and registers it.
+template <class Dialog>
+Dialog* Create(Ui_Context& ctx, QWidget* main, Window_Slot slot)
+{
+    auto* dialog = new Dialog(ctx, main);
+    dialog->setWindowFlag(Qt::Dialog);
+    if constexpr (std::is_base_of_v<Lang_Window, Dialog>)
+        ctx.windows.add(slot, dialog, dialog);
+    else
+        ctx.windows.add(slot, nullptr, dialog);
+    return dialog;
+}
+
+} // namespace
+
+Application_Shell::Application_Shell(const QString& dir_exe, Message_Boxes& messages, Url_Opener& urls)
+    : ctx_{state_, messages, urls, windows_}
+{
+    main_ = std::make_unique<TFQuellatoreFirmWare>(ctx_, dir_exe);
+    windows_.add(Window_Slot::Main, main_.get());
+
+    QWidget* main = main_.get();
+    Create<TFNew_Project>(ctx_, main, Window_Slot::New_Project);
+    Create<TFOpenConf>(ctx_, main, Window_Slot::Open_Conf);
+    Create<TFAbout>(ctx_, main, Window_Slot::About);
+}
+
+Application_Shell::~Application_Shell() = default;

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "app/shared_state.h"
+#include "app/ui_context.h"
+#include "app/window_registry.h"
+
+#include <memory>
+
+class Message_Boxes;
+class Url_Opener;
+class TFQuellatoreFirmWare;
+
+// Owns the shared state and every window for the whole run. The main window
+// comes first (its creation performs the start-up and loads the language);
+// the dialogs follow in a fixed order and live until the program ends.
+class Application_Shell {
+public:
+    Application_Shell(const QString& dir_exe, Message_Boxes& messages, Url_Opener& urls);
+    ~Application_Shell();
+
+    Shared_State& state() { return state_; }
+    Window_Registry& windows() { return windows_; }
+    Ui_Context& context() { return ctx_; }
+    TFQuellatoreFirmWare& main_window() { return *main_; }
+
+private:
+    Shared_State state_;
+    Window_Registry windows_;
+    Ui_Context ctx_;
+    std::unique_ptr<TFQuellatoreFirmWare> main_;
+};

@@ -1,0 +1,397 @@
+#include "app/tfquellatorefirmware.h"
+
+#include "app/product.h"
+#include "app/settings_file.h"
+#include "app/startup.h"
+#include "app/text_rules.h"
+#include "app/ui_context.h"
+#include "config/tfopenconf.h"
+#include "lang/load_language.h"
+#include "platform/file_system.h"
+#include "platform/xml_layer.h"
+
+#include <QCloseEvent>
+#include <QDialog>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QStyle>
+#include <QTimer>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+
+// The first version check runs a minute after start, then every two hours.
+constexpr int First_Check_Ms = 60000;
+constexpr int Check_Interval_Ms = 7200000;
+
+constexpr int Msg_Project_Not_Valid = 18;
+
+QPushButton* Make_Step_Button(QWidget* parent, const char* name)
+{
+    auto* button = new QPushButton(parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setMinimumWidth(190);
+    button->setMinimumHeight(30);
+    return button;
+}
+
+QToolButton* Make_Picture_Button(QWidget* parent, const char* name, QStyle::StandardPixmap icon)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setIcon(parent->style()->standardIcon(icon));
+    button->setIconSize(QSize(24, 24));
+    button->setAutoRaise(true);
+    return button;
+}
+
+} // namespace
+
+TFQuellatoreFirmWare::TFQuellatoreFirmWare(Ui_Context& ctx, const QString& dir_exe)
+    : ctx_(ctx)
+{
+    setObjectName(QStringLiteral("TFQuellatoreFirmWare"));
+    FormCreate(dir_exe);
+}
+
+void TFQuellatoreFirmWare::FormCreate(const QString& dir_exe)
+{
+    Shared_State& s = ctx_.state;
+    s.Language_Table.clear();
+    Build_Layout();
+    Set_Folders(s, dir_exe);
+    s.Project_Name.clear();
+    Read_Settings(s);
+    Apply_Timer_Setting();
+    Set_Product_Texts(s);
+    setWindowTitle(s.Title_Text);
+    header_.L_SW_Code->setText(s.SW_Code);
+    header_.L_SW_Desc->setText(s.SW_Description);
+    Load_Language(s);
+    Resolve_Project_Dir(s);
+    Set_Lang();
+    Set_Files();
+    translate_table_enabled_ = false;
+}
+
+void TFQuellatoreFirmWare::Build_Layout()
+{
+    header_ = Make_Window_Header(this, QString());
+
+    LL_Update = new QLabel(this);
+    LL_Update->setObjectName(QStringLiteral("LL_Update"));
+    LL_Update->hide();
+
+    Btn_Info = Make_Picture_Button(this, "Btn_Info", QStyle::SP_MessageBoxInformation);
+    Btn_Opz = Make_Picture_Button(this, "Btn_Opz", QStyle::SP_FileDialogDetailedView);
+    Btn_Close = Make_Picture_Button(this, "Btn_Close", QStyle::SP_DialogCloseButton);
+
+    auto* tools = new QHBoxLayout;
+    tools->addWidget(LL_Update);
+    tools->addStretch();
+    tools->addWidget(Btn_Info);
+    tools->addWidget(Btn_Opz);
+    tools->addWidget(Btn_Close);
+
+    L_Begin = new QLabel(this);
+    L_Begin->setObjectName(QStringLiteral("L_Begin"));
+    QFont bold = L_Begin->font();
+    bold.setBold(true);
+    L_Begin->setFont(bold);
+
+    auto* frame = new QFrame(this);
+    frame->setObjectName(QStringLiteral("Frame_Conf"));
+    frame->setFrameShape(QFrame::StyledPanel);
+    auto* frame_layout = new QVBoxLayout(frame);
+    L_Name_Conf = new QLabel(frame);
+    L_Name_Conf->setObjectName(QStringLiteral("L_Name_Conf"));
+    L_Name_Conf_L2 = new QLabel(frame);
+    L_Name_Conf_L2->setObjectName(QStringLiteral("L_Name_Conf_L2"));
+    L_Name_Conf_L2->setFont(bold);
+    frame_layout->addWidget(L_Name_Conf);
+    frame_layout->addWidget(L_Name_Conf_L2);
+
+    for (int i = 0; i < 8; ++i) {
+        L_Step[i] = new QLabel(this);
+        L_Step[i]->setObjectName(QStringLiteral("L_Step_%1").arg(i + 1));
+        L_Step[i]->setFont(bold);
+    }
+    // The wizard has five steps; the labels of steps 6 to 8 exist but stay hidden.
+    for (int i = 5; i < 8; ++i)
+        L_Step[i]->hide();
+
+    Btn_New = Make_Step_Button(this, "Btn_New");
+    Btn_Open = Make_Step_Button(this, "Btn_Open");
+    Btn_Prm_Gen = Make_Step_Button(this, "Btn_Prm_Gen");
+    Btn_TranslateTable = Make_Step_Button(this, "Btn_TranslateTable");
+    Btn_Enable_Functions = Make_Step_Button(this, "Btn_Enable_Functions");
+    Btn_CreateBin_UDP = Make_Step_Button(this, "Btn_CreateBin_UDP");
+    Btn_CreateBin_Serial = Make_Step_Button(this, "Btn_CreateBin_Serial");
+    Btn_CreateBin_USB = Make_Step_Button(this, "Btn_CreateBin_USB");
+    Btn_CreateBin_USB->hide();
+
+    L_Varnel = new QLabel(this);
+    L_Varnel->setObjectName(QStringLiteral("L_Varnel"));
+    L_Varnel->setText(QStringLiteral("<a href=\"%1\">%1</a>").arg(Product::Maker_Address().toHtmlEscaped()));
+    L_Varnel->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    connect(L_Varnel, &QLabel::linkActivated, this, [this] { L_VarnelClick(); });
+
+    auto* steps = new QGridLayout;
+    steps->setHorizontalSpacing(16);
+    steps->setVerticalSpacing(10);
+    steps->addWidget(L_Step[0], 0, 0);
+    steps->addWidget(Btn_New, 0, 1);
+    steps->addWidget(Btn_Open, 0, 2);
+    steps->addWidget(L_Step[1], 1, 0);
+    steps->addWidget(Btn_Prm_Gen, 1, 1);
+    steps->addWidget(L_Step[2], 2, 0);
+    steps->addWidget(Btn_TranslateTable, 2, 1);
+    steps->addWidget(L_Step[3], 3, 0);
+    steps->addWidget(Btn_Enable_Functions, 3, 1);
+    steps->addWidget(L_Step[4], 4, 0);
+    steps->addWidget(Btn_CreateBin_UDP, 4, 1);
+    // Serial and USB share one place: at most one of them is visible.
+    steps->addWidget(Btn_CreateBin_Serial, 4, 2);
+    steps->addWidget(Btn_CreateBin_USB, 4, 2);
+    steps->setColumnStretch(3, 1);
+
+    auto* body = new QVBoxLayout;
+    body->setContentsMargins(16, 8, 16, 12);
+    body->addLayout(tools);
+    body->addWidget(L_Begin);
+    body->addWidget(frame);
+    body->addSpacing(6);
+    body->addLayout(steps);
+    body->addStretch();
+    body->addWidget(L_Varnel, 0, Qt::AlignRight);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(header_.strip);
+    layout->addLayout(body, 1);
+
+    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{
+             Btn_Info, Btn_Opz, Btn_Close, Btn_New, Btn_Open, Btn_Prm_Gen, Btn_TranslateTable,
+             Btn_Enable_Functions, Btn_CreateBin_UDP, Btn_CreateBin_Serial, Btn_CreateBin_USB})
+        connect(b, &QAbstractButton::clicked, this, [this, b] { Btn_Click(b); });
+
+    timer_update_ = new QTimer(this);
+    timer_update_->setObjectName(QStringLiteral("Timer_Update"));
+    timer_update_->setInterval(First_Check_Ms);
+    connect(timer_update_, &QTimer::timeout, this, &TFQuellatoreFirmWare::Timer_UpdateTimer);
+
+    setFixedSize(640, 470);
+    setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
+}
+
+void TFQuellatoreFirmWare::Apply_Timer_Setting()
+{
+    if (ctx_.state.Enable_Internet && ctx_.state.Enable_Update) {
+        if (!timer_update_->isActive())
+            timer_update_->start();
+    } else {
+        timer_update_->stop();
+    }
+}
+
+void TFQuellatoreFirmWare::Timer_UpdateTimer()
+{
+    // After the first check a minute from start, the next ones come every two hours.
+    timer_update_->setInterval(Check_Interval_Ms);
+}
+
+void TFQuellatoreFirmWare::Set_Lang()
+{
+    const Shared_State& s = ctx_.state;
+    L_Begin->setText(s.Text(0));
+    for (int i = 0; i < 8; ++i)
+        L_Step[i]->setText(s.Text(i + 1));
+    Btn_Info->setToolTip(s.Text(12));
+    Btn_Opz->setToolTip(s.Text(13));
+    Btn_Close->setToolTip(s.Text(14));
+    Btn_New->setText(s.Text(15));
+    Btn_Open->setText(s.Text(16));
+    Btn_CreateBin_UDP->setText(s.Text(17));
+    Btn_Prm_Gen->setText(s.Text(20));
+    Btn_CreateBin_Serial->setText(s.Text(21));
+    Btn_TranslateTable->setText(s.Text(22));
+    Btn_CreateBin_USB->setText(s.Text(23));
+    Btn_Enable_Functions->setText(s.Text(24));
+    Set_Project_Labels();
+}
+
+void TFQuellatoreFirmWare::Set_Project_Labels()
+{
+    const Shared_State& s = ctx_.state;
+    if (s.Project_Dir.isEmpty()) {
+        L_Name_Conf->setText(s.Text(9));
+        L_Name_Conf_L2->setText(s.Text(10));
+    } else {
+        L_Name_Conf->setText(s.Text(11));
+        L_Name_Conf_L2->setText(s.Project_Name);
+    }
+}
+
+void TFQuellatoreFirmWare::Set_Files()
+{
+    ::Set_Files(ctx_.state);
+}
+
+void TFQuellatoreFirmWare::Change_Language()
+{
+    ctx_.windows.Change_Language();
+}
+
+void TFQuellatoreFirmWare::Save_Setting()
+{
+    const Xml::Status saved = Write_Settings(ctx_.state);
+    if (!saved)
+        ctx_.messages.error(this, saved.reason);
+}
+
+void TFQuellatoreFirmWare::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!shown_once_ && !event->spontaneous()) {
+        shown_once_ = true;
+        FormShow();
+    }
+}
+
+void TFQuellatoreFirmWare::FormShow()
+{
+    Read_Active_Configuration();
+}
+
+void TFQuellatoreFirmWare::closeEvent(QCloseEvent* event)
+{
+    Save_Setting();
+    QWidget::closeEvent(event);
+}
+
+void TFQuellatoreFirmWare::Read_Active_Configuration()
+{
+    Check_Conf_En_Translate_Table();
+    Btn_TranslateTable->setEnabled(translate_table_enabled_);
+    Check_WiFi_Version();
+}
+
+void TFQuellatoreFirmWare::Show_Dialog(Window_Slot slot)
+{
+    // Windows that have not landed yet are simply not registered.
+    if (QDialog* dialog = ctx_.windows.dialog(slot))
+        dialog->exec();
+}
+
+void TFQuellatoreFirmWare::Btn_Click(QObject* sender)
+{
+    if (sender == Btn_New) {
+        Create_New_Project();
+    } else if (sender == Btn_Open) {
+        Open_Project();
+    } else if (sender == Btn_Close) {
+        close();
+    } else if (sender == Btn_Info) {
+        Show_Dialog(Window_Slot::About);
+    } else if (sender == Btn_Opz) {
+        QDialog* options = ctx_.windows.dialog(Window_Slot::Soft_Options);
+        if (options && options->exec() == QDialog::Accepted) {
+            Save_Setting();
+            Apply_Timer_Setting();
+        }
+    } else if (ctx_.state.Project_Dir.isEmpty()) {
+        ctx_.messages.error(this, ctx_.state.Text(Msg_Project_Not_Valid));
+    } else if (sender == Btn_Prm_Gen) {
+        Show_Dialog(Window_Slot::Par_Gen);
+        // Whatever the result: the variant and the mode may have changed.
+        Read_Active_Configuration();
+    } else if (sender == Btn_TranslateTable) {
+        Show_Dialog(Window_Slot::Translate_Table);
+    } else if (sender == Btn_Enable_Functions) {
+        Show_Dialog(Window_Slot::Enable_Functions);
+    } else if (sender == Btn_CreateBin_UDP) {
+        Update_Device(1);
+    } else if (sender == Btn_CreateBin_Serial) {
+        Update_Device(2);
+    } else if (sender == Btn_CreateBin_USB) {
+        Update_Device(3);
+    }
+}
+
+void TFQuellatoreFirmWare::Create_New_Project()
+{
+    QDialog* dialog = ctx_.windows.dialog(Window_Slot::New_Project);
+    if (!dialog || dialog->exec() != QDialog::Accepted)
+        return;
+    // The dialog has made the new configuration active and set the file paths.
+    Set_Project_Labels();
+    translate_table_enabled_ = false;
+    Btn_TranslateTable->setEnabled(false);
+    version_731wifi_ = 0;
+    Check_WiFi_Version();
+}
+
+void TFQuellatoreFirmWare::Open_Project()
+{
+    auto* dialog = qobject_cast<TFOpenConf*>(ctx_.windows.dialog(Window_Slot::Open_Conf));
+    if (!dialog || dialog->exec() != QDialog::Accepted)
+        return;
+    Activate_Project(ctx_.state, dialog->Name_Conf());
+    Set_Project_Labels();
+    Read_Active_Configuration();
+}
+
+void TFQuellatoreFirmWare::Check_Conf_En_Translate_Table()
+{
+    const Shared_State& s = ctx_.state;
+    version_731wifi_ = 0;
+    translate_table_enabled_ = false;
+    if (s.Project_Dir.isEmpty() || !Fs::file_exists(s.File_ParGen))
+        return;
+    pugi::xml_document doc;
+    // A document that is not well-formed leaves step 3 off and the wired variant.
+    if (!Xml::load_file(doc, s.File_ParGen))
+        return;
+    const pugi::xml_node root = Xml::first_node(doc);
+    const std::optional<QString> mode = Xml::child_text(root, "MODE");
+    translate_table_enabled_ = mode && Str_To_Int_Def(*mode, -1) == 1;
+    const std::optional<QString> device = Xml::child_text(root, "Device_Select");
+    const int variant = device ? Str_To_Int_Def(*device, -1) : -1;
+    version_731wifi_ = (variant == 1 || variant == 2) ? variant : 0;
+}
+
+void TFQuellatoreFirmWare::Check_WiFi_Version()
+{
+    Btn_CreateBin_UDP->setVisible(true);
+    Btn_CreateBin_Serial->setVisible(version_731wifi_ == 0);
+    Btn_CreateBin_USB->setVisible(version_731wifi_ == 1);
+}
+
+void TFQuellatoreFirmWare::Update_Device(int TypeUpdate)
+{
+    switch (TypeUpdate) {
+    case 1:
+        Show_Dialog(Window_Slot::Boot_TCP);
+        break;
+    case 2:
+        Show_Dialog(Window_Slot::Boot_Ser);
+        break;
+    case 3:
+        Show_Dialog(Window_Slot::Boot_USB);
+        break;
+    default:
+        break;
+    }
+}
+
+void TFQuellatoreFirmWare::L_VarnelClick()
+{
+    ctx_.urls.open(QUrl(Product::Home_Page()));
+}
