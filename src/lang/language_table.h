@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 namespace Lang {
 
@@ -32,6 +33,8 @@ public:
     void Apply_Lines(const QString& content);
 
 private:
+    void Apply_Line(QStringView line);
+
     QStringList texts_;
 };
 
