@@ -4,8 +4,7 @@
 
 #include <array>
 
-namespace Image
-{
+namespace Image {
 
 void Byte_Image::put_u8(int offset, std::uint32_t value)
 {
@@ -75,8 +74,8 @@ void Seal_Parameter_Block(Byte_Image& block)
 
 std::uint32_t Baud_Rate_Table(int index)
 {
-    static constexpr std::array<std::uint32_t, 11> rates
-        = { 1200, 2400, 4800, 9600, 19200, 38400, 57600, 115200, 230400, 460800, 921600 };
+    static constexpr std::array<std::uint32_t, 11> rates = {
+        1200, 2400, 4800, 9600, 19200, 38400, 57600, 115200, 230400, 460800, 921600};
     if (index < 0 || index >= int(rates.size()))
         return 9600;
     return rates[index];

@@ -7,8 +7,7 @@
 #include <cstdint>
 #include <initializer_list>
 
-namespace Image
-{
+namespace Image {
 
 // A value the layout fixes, or a reset value: (offset, width in bytes, value).
 struct Fixed_Field {
@@ -21,8 +20,7 @@ struct Fixed_Field {
 // parameter block. The device reads every integer wider than a byte
 // little-endian, and a number keeps only the low bits that fit its field, so a
 // port of 70000 in a 16-bit field is 4464 and -1 is 0xFFFF.
-class Byte_Image
-{
+class Byte_Image {
 public:
     explicit Byte_Image(int size)
         : bytes_(size, '\0')

@@ -10,8 +10,7 @@
 #include <cstdio>
 #include <cstring>
 
-namespace
-{
+namespace {
 
 constexpr const char* Usage = R"(Usage: quellator-compile CONFIG_DIR
 
@@ -51,8 +50,8 @@ int main(int argc, char** argv)
         return 2;
     }
 
-    const Image::Compile_Result images
-        = Image::Compile_Device_Images(Image::Document_Paths::In_Folder(project_dir));
+    const Image::Compile_Result images =
+        Image::Compile_Device_Images(Image::Document_Paths::In_Folder(project_dir));
     if (!images.ok) {
         Print_Line(stderr, images.error);
         return 1;

@@ -3,14 +3,13 @@
 #include "image/image_steps.h"
 #include "platform/file_system.h"
 
-namespace Image
-{
+namespace Image {
 
 Document_Paths Document_Paths::In_Folder(const QString& project_dir)
 {
-    return { Fs::join(project_dir, QStringLiteral("ParGen.xml")),
+    return {Fs::join(project_dir, QStringLiteral("ParGen.xml")),
         Fs::join(project_dir, QStringLiteral("var.xml")),
-        Fs::join(project_dir, QStringLiteral("EnableFunctions.xml")) };
+        Fs::join(project_dir, QStringLiteral("EnableFunctions.xml"))};
 }
 
 Compile_Result Compile_Device_Images(const Document_Paths& paths)
@@ -41,8 +40,8 @@ Xml::Status Save_Device_Images(const QString& project_dir, const Compile_Result&
     }
     // Both images are complete before either file is touched.
     QString reason;
-    if (!Fs::write_file_atomic(Fs::join(bin, QLatin1String(Bank_A_File)), images.bank_a, &reason)
-        || !Fs::write_file_atomic(Fs::join(bin, QLatin1String(Bank_K_File)), images.bank_k, &reason))
+    if (!Fs::write_file_atomic(Fs::join(bin, QLatin1String(Bank_A_File)), images.bank_a, &reason) ||
+        !Fs::write_file_atomic(Fs::join(bin, QLatin1String(Bank_K_File)), images.bank_k, &reason))
         return Xml::Status::failure(reason);
     return Xml::Status::success();
 }

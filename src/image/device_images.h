@@ -9,8 +9,7 @@
 // The device image compiler: turns the three documents of a configuration into
 // bank_A.bin and bank_k.bin, the two files the updater tools write into the
 // converter.
-namespace Image
-{
+namespace Image {
 
 inline constexpr int Bank_A_Size = 16000;
 

@@ -7,8 +7,7 @@
 
 // The steps of a compile. Each takes the configuration's documents, loaded once
 // for the whole compile, and throws Compile_Stop when it ends the update action.
-namespace Image
-{
+namespace Image {
 
 // Bank_A_Image, always Bank_A_Size bytes. A bad value only stops this step
 // early: the bytes stored before it stay, the rest is zero, and the cause is

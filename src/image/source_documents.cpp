@@ -3,16 +3,14 @@
 #include "app/text_rules.h"
 #include "platform/file_system.h"
 
-namespace Image
-{
+namespace Image {
 
-namespace
-{
+namespace {
 
-    QString Quoted(const QString& text)
-    {
-        return QLatin1Char('"') + text + QLatin1Char('"');
-    }
+QString Quoted(const QString& text)
+{
+    return QLatin1Char('"') + text + QLatin1Char('"');
+}
 
 } // namespace
 
@@ -31,8 +29,7 @@ const pugi::xml_document& Source_Document::parsed()
     }
     if (!status_)
         throw Compile_Stop {
-            QStringLiteral("%1 is not a readable XML document: %2").arg(name_, status_.reason)
-        };
+            QStringLiteral("%1 is not a readable XML document: %2").arg(name_, status_.reason)};
     return doc_;
 }
 
@@ -83,18 +80,17 @@ int Parameter_Reader::required_with_default(const char* name, int def) const
     return Str_To_Int_Def(required_text(name), def);
 }
 
-namespace
-{
+namespace {
 
-    template <typename Read_One> Parameter_Reader::Octets Read_Octets(const char* prefix, Read_One read_one)
-    {
-        Parameter_Reader::Octets octets {};
-        for (int i = 0; i < 4; ++i) {
-            const QByteArray name = QByteArray(prefix) + char('1' + i);
-            octets[i] = read_one(name.constData(), i);
-        }
-        return octets;
+template <typename Read_One> Parameter_Reader::Octets Read_Octets(const char* prefix, Read_One read_one)
+{
+    Parameter_Reader::Octets octets {};
+    for (int i = 0; i < 4; ++i) {
+        const QByteArray name = QByteArray(prefix) + char('1' + i);
+        octets[i] = read_one(name.constData(), i);
     }
+    return octets;
+}
 
 } // namespace
 
@@ -130,7 +126,7 @@ QString Parameter_Reader::refuse_longer(const char* name, QString value, int max
 
 void Parameter_Reader::stop(const char* name, const QString& what) const
 {
-    throw Compile_Stop { QStringLiteral("%1: element \"%2\" %3").arg(document_, QLatin1String(name), what) };
+    throw Compile_Stop {QStringLiteral("%1: element \"%2\" %3").arg(document_, QLatin1String(name), what)};
 }
 
 pugi::xml_node Table_Root(Source_Document& document)
@@ -148,24 +144,24 @@ int Row_Count(pugi::xml_node table_root, int limit)
 
 void Row_Attribute::stop_missing() const
 {
-    throw Compile_Stop { QStringLiteral("%1 row %2: attribute \"%3\" is missing")
-                             .arg(*document)
-                             .arg(row + 1)
-                             .arg(QLatin1String(name)) };
+    throw Compile_Stop {QStringLiteral("%1 row %2: attribute \"%3\" is missing")
+                            .arg(*document)
+                            .arg(row + 1)
+                            .arg(QLatin1String(name))};
 }
 
 void Row_Attribute::stop_not_integer() const
 {
-    throw Compile_Stop { QStringLiteral("%1 row %2: attribute \"%3\" is not an integer: %4")
-                             .arg(*document)
-                             .arg(row + 1)
-                             .arg(QLatin1String(name), Quoted(text.value_or(QString()))) };
+    throw Compile_Stop {QStringLiteral("%1 row %2: attribute \"%3\" is not an integer: %4")
+                            .arg(*document)
+                            .arg(row + 1)
+                            .arg(QLatin1String(name), Quoted(text.value_or(QString())))};
 }
 
 Row_Attribute Read_Row_Attribute(
     const Source_Document& document, pugi::xml_node row, int row_index, const char* name)
 {
-    Row_Attribute a { &document.name(), row_index, name, Xml::attribute(row, name), std::nullopt };
+    Row_Attribute a {&document.name(), row_index, name, Xml::attribute(row, name), std::nullopt};
     if (a.text)
         a.number = Read_Int(*a.text);
     return a;

@@ -9,8 +9,7 @@
 #include <array>
 #include <optional>
 
-namespace Image
-{
+namespace Image {
 
 // Thrown to stop a compile step; reason names the document, the element or
 // row, and the text. Bank A catches it and goes on with a warning; anywhere
@@ -22,8 +21,7 @@ struct Compile_Stop {
 // One document of the configuration. It is read from disk at most once per
 // compile and the parsed tree is handed to every step that reads it, so all
 // steps see the same bytes.
-class Source_Document
-{
+class Source_Document {
 public:
     Source_Document(const char* file_name, QString path);
 
@@ -53,8 +51,7 @@ struct Source_Documents {
 
 // The children of the parameter root of ParGen.xml, found by name, read in the
 // ways the image layouts name. Every failure names the element and its text.
-class Parameter_Reader
-{
+class Parameter_Reader {
 public:
     Parameter_Reader(const Source_Document& document, pugi::xml_node root);
 

@@ -2,27 +2,25 @@
 
 #include <array>
 
-namespace Image
-{
+namespace Image {
 
-namespace
-{
+namespace {
 
-    // Translate_Record, 8 bytes; the rows are read in this order.
-    struct Record_Field {
-        const char* attribute;
-        int offset;
-        int width;
-        int record_default; // for text that is not an integer, where the variant uses it
-    };
+// Translate_Record, 8 bytes; the rows are read in this order.
+struct Record_Field {
+    const char* attribute;
+    int offset;
+    int width;
+    int record_default; // for text that is not an integer, where the variant uses it
+};
 
-    constexpr std::array<Record_Field, 6> Record_Layout = { {
-        { "DATA_TYPE", 0, 1, 3 }, { "TCP_ADD_DEV", 1, 1, 0 }, // Modbus TCP unit address
-        { "RTU_ADD_DEV", 2, 1, 1 }, // serial device address
-        { "N_POINT", 3, 1, 1 }, // number of points
-        { "TCP_ADDRESS", 4, 2, 0 }, // first Modbus TCP address
-        { "RTU_ADDRESS", 6, 2, 0 }, // first serial Modbus address
-    } };
+constexpr std::array<Record_Field, 6> Record_Layout = {{
+    {"DATA_TYPE", 0, 1, 3}, {"TCP_ADD_DEV", 1, 1, 0}, // Modbus TCP unit address
+    {"RTU_ADD_DEV", 2, 1, 1}, // serial device address
+    {"N_POINT", 3, 1, 1}, // number of points
+    {"TCP_ADDRESS", 4, 2, 0}, // first Modbus TCP address
+    {"RTU_ADDRESS", 6, 2, 0}, // first serial Modbus address
+}};
 
 } // namespace
 
@@ -33,7 +31,7 @@ QByteArray Translate_Table::first_records(int count) const
 
 Translate_Table Read_Translate_Table(Source_Document& var, int capacity, Attribute_Rule rule)
 {
-    Translate_Table table { Byte_Image(capacity * Translate_Record_Size), 0 };
+    Translate_Table table {Byte_Image(capacity * Translate_Record_Size), 0};
     if (!var.exists())
         return table;
     const pugi::xml_node root = Table_Root(var);

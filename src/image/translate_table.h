@@ -5,8 +5,7 @@
 
 #include <QByteArray>
 
-namespace Image
-{
+namespace Image {
 
 // At most this many rows of var.xml reach either image; later rows are ignored.
 inline constexpr int Max_Table_Rows = 2000;
