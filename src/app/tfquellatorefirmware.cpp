@@ -6,6 +6,7 @@
 #include "app/text_rules.h"
 #include "app/ui_context.h"
 #include "config/tfopenconf.h"
+#include "image/device_images.h"
 #include "lang/load_language.h"
 #include "platform/file_system.h"
 #include "platform/xml_layer.h"
@@ -376,6 +377,23 @@ void TFQuellatoreFirmWare::Check_WiFi_Version()
 
 void TFQuellatoreFirmWare::Update_Device(int TypeUpdate)
 {
+    const Shared_State& s = ctx_.state;
+    const Image::Compile_Result images =
+        Image::Compile_Device_Images({s.File_ParGen, s.File_Var, s.File_EnableFunctions});
+    if (!images.ok) {
+        // Nothing is written: the images of an earlier update stay as they were.
+        ctx_.messages.error(this, images.error);
+        return;
+    }
+    // A partial bank A still goes to the device, but never silently.
+    for (const QString& warning : images.warnings)
+        ctx_.messages.warning(this, warning);
+    const Xml::Status saved = Image::Save_Device_Images(s.Project_Dir, images);
+    if (!saved) {
+        // The update window would send stale images: it does not open.
+        ctx_.messages.error(this, saved.reason);
+        return;
+    }
     switch (TypeUpdate) {
     case 1:
         Show_Dialog(Window_Slot::Boot_TCP);

@@ -287,6 +287,57 @@ private slots:
         QVERIFY(messages.errors[0].contains(QStringLiteral("Quellator.xml")));
     }
 
+    void updateCompilesAndSavesBothImages()
+    {
+        make_project(QStringLiteral("Plant1"), ParGen("1", "2"));
+        remember_project(QStringLiteral("Plant1"));
+        start();
+        main().Btn_Click(find<QPushButton>("Btn_CreateBin_UDP"));
+        QVERIFY(messages.errors.isEmpty());
+        const QString bin = Fs::join(projects(), QStringLiteral("Plant1/bin"));
+        QCOMPARE(QFileInfo(Fs::join(bin, QStringLiteral("bank_A.bin"))).size(), 16000);
+        QCOMPARE(QFileInfo(Fs::join(bin, QStringLiteral("bank_k.bin"))).size(), 18048);
+    }
+
+    void updateThatCannotCompileWritesNothing()
+    {
+        make_project(QStringLiteral("Plant1"), QByteArray("<General_Parameter><Device_Select>1</Dev"));
+        remember_project(QStringLiteral("Plant1"));
+        start();
+        main().Btn_Click(find<QPushButton>("Btn_CreateBin_Serial"));
+        QCOMPARE(messages.errors.size(), 1);
+        QVERIFY(messages.errors[0].contains(QStringLiteral("ParGen.xml")));
+        QCOMPARE(QDir(Fs::join(projects(), QStringLiteral("Plant1/bin"))).entryList(QDir::Files), QStringList());
+    }
+
+    void partialBankAIsAWarningAndTheImagesAreStillWritten()
+    {
+        make_project(QStringLiteral("Plant1"), ParGen("1", "0"));
+        Write(Fs::join(projects(), QStringLiteral("Plant1/var.xml")),
+              "<TCP_TO_RTU><row DATA_TYPE=\"3\" TCP_ADD_DEV=\"1\" TCP_ADDRESS=\"0\" RTU_ADD_DEV=\"\" "
+              "RTU_ADDRESS=\"0\" N_POINT=\"1\" MNEMONIC=\"\"/></TCP_TO_RTU>");
+        remember_project(QStringLiteral("Plant1"));
+        start();
+        main().Btn_Click(find<QPushButton>("Btn_CreateBin_UDP"));
+        QVERIFY(messages.errors.isEmpty());
+        QCOMPARE(messages.warnings.size(), 1);
+        QVERIFY(messages.warnings[0].contains(QStringLiteral("RTU_ADD_DEV")));
+        QVERIFY(Fs::file_exists(Fs::join(projects(), QStringLiteral("Plant1/bin/bank_k.bin"))));
+    }
+
+    void imagesThatCannotBeWrittenAreReported()
+    {
+        make_project(QStringLiteral("Plant1"));
+        const QString bin = Fs::join(projects(), QStringLiteral("Plant1/bin"));
+        QVERIFY(QDir(bin).removeRecursively());
+        Write(bin, "not a folder");
+        remember_project(QStringLiteral("Plant1"));
+        start();
+        main().Btn_Click(find<QPushButton>("Btn_CreateBin_UDP"));
+        QCOMPARE(messages.errors.size(), 1);
+        QVERIFY(messages.errors[0].contains(QStringLiteral("bin")));
+    }
+
     void timerFollowsBothInternetOptions_data()
     {
         QTest::addColumn<QByteArray>("internet");
