@@ -15,8 +15,8 @@ int main(int argc, char* argv[])
     Application_Shell shell(QCoreApplication::applicationDirPath(), messages, urls);
 
     TFQuellatoreFirmWare& main_window = shell.main_window();
-    main_window.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, main_window.size(),
-                                                app.primaryScreen()->availableGeometry()));
+    main_window.setGeometry(QStyle::alignedRect(
+        Qt::LeftToRight, Qt::AlignCenter, main_window.size(), app.primaryScreen()->availableGeometry()));
     main_window.show();
     return app.exec();
 }

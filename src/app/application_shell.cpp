@@ -9,8 +9,7 @@ namespace {
 
 // Creates a dialog as a child of the main window (so it opens over it and
 // dies with it) and registers it.
-template <class Dialog>
-Dialog* Create(Ui_Context& ctx, QWidget* main, Window_Slot slot)
+template <class Dialog> Dialog* Create(Ui_Context& ctx, QWidget* main, Window_Slot slot)
 {
     auto* dialog = new Dialog(ctx, main);
     dialog->setWindowFlag(Qt::Dialog);
@@ -24,7 +23,7 @@ Dialog* Create(Ui_Context& ctx, QWidget* main, Window_Slot slot)
 } // namespace
 
 Application_Shell::Application_Shell(const QString& dir_exe, Message_Boxes& messages, Url_Opener& urls)
-    : ctx_{state_, messages, urls, windows_}
+    : ctx_ { state_, messages, urls, windows_ }
 {
     main_ = std::make_unique<TFQuellatoreFirmWare>(ctx_, dir_exe);
     windows_.add(Window_Slot::Main, main_.get());

@@ -14,7 +14,7 @@ inline constexpr const char* Maker_Domain = QUELLATOR_MAKER_DOMAIN;
 inline QString Title_Text()
 {
     return QString::fromLatin1(Maker_Domain)
-           + QStringLiteral(" - Configurator ZE48731 - Modbus TCP Slave / Modbus Master ");
+        + QStringLiteral(" - Configurator ZE48731 - Modbus TCP Slave / Modbus Master ");
 }
 
 // The maker's web address, as the links show it.

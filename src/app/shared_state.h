@@ -9,10 +9,10 @@
 struct Shared_State {
     Lang::Table Language_Table;
 
-    QString Dir_Exe;       // folder of the executable, no trailing separator
-    QString Dir_Master;    // Dir_Exe + "/MASTER"
-    QString Dir_Projects;  // Dir_Exe + "/PROJECTS"
-    QString Dir_Language;  // Dir_Exe + "/LANGUAGE"
+    QString Dir_Exe; // folder of the executable, no trailing separator
+    QString Dir_Master; // Dir_Exe + "/MASTER"
+    QString Dir_Projects; // Dir_Exe + "/PROJECTS"
+    QString Dir_Language; // Dir_Exe + "/LANGUAGE"
 
     // The active configuration. Project_Dir is empty exactly when none is
     // active; Project_Name may still hold a remembered name then.

@@ -18,7 +18,10 @@ int Str_To_Int_Def(QStringView text, int def);
 
 // True when the character counts as a blank for trimming: a space or a control
 // character (codes 0 to 32).
-constexpr bool Is_Blank(QChar c) { return c.unicode() <= 32; }
+constexpr bool Is_Blank(QChar c)
+{
+    return c.unicode() <= 32;
+}
 
 // Removes blanks (codes 0 to 32) at both ends.
 QString Trim_Blanks(QStringView text);

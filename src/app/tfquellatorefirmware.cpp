@@ -178,9 +178,9 @@ void TFQuellatoreFirmWare::Build_Layout()
     layout->addWidget(header_.strip);
     layout->addLayout(body, 1);
 
-    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{
-             Btn_Info, Btn_Opz, Btn_Close, Btn_New, Btn_Open, Btn_Prm_Gen, Btn_TranslateTable,
-             Btn_Enable_Functions, Btn_CreateBin_UDP, Btn_CreateBin_Serial, Btn_CreateBin_USB})
+    for (QAbstractButton* b : std::initializer_list<QAbstractButton*> { Btn_Info, Btn_Opz, Btn_Close, Btn_New,
+             Btn_Open, Btn_Prm_Gen, Btn_TranslateTable, Btn_Enable_Functions, Btn_CreateBin_UDP,
+             Btn_CreateBin_Serial, Btn_CreateBin_USB })
         connect(b, &QAbstractButton::clicked, this, [this, b] { Btn_Click(b); });
 
     timer_update_ = new QTimer(this);
@@ -378,8 +378,8 @@ void TFQuellatoreFirmWare::Check_WiFi_Version()
 void TFQuellatoreFirmWare::Update_Device(int TypeUpdate)
 {
     const Shared_State& s = ctx_.state;
-    const Image::Compile_Result images =
-        Image::Compile_Device_Images({s.File_ParGen, s.File_Var, s.File_EnableFunctions});
+    const Image::Compile_Result images
+        = Image::Compile_Device_Images({ s.File_ParGen, s.File_Var, s.File_EnableFunctions });
     if (!images.ok) {
         // Nothing is written: the images of an earlier update stay as they were.
         ctx_.messages.error(this, images.error);

@@ -2,7 +2,7 @@
 
 void Window_Registry::add(Window_Slot slot, Lang_Window* window, QDialog* dialog)
 {
-    slots_[Index(slot)] = {window, dialog};
+    slots_[Index(slot)] = { window, dialog };
 }
 
 void Window_Registry::Change_Language() const

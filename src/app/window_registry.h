@@ -48,5 +48,5 @@ private:
         Lang_Window* window = nullptr;
         QDialog* dialog = nullptr;
     };
-    std::array<Entry, static_cast<int>(Window_Slot::Count)> slots_{};
+    std::array<Entry, static_cast<int>(Window_Slot::Count)> slots_ {};
 };

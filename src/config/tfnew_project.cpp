@@ -21,7 +21,7 @@ constexpr int Msg_Empty = 32;
 bool Leaves_Projects_Folder(const QString& name)
 {
     return name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name == QLatin1String(".")
-           || name == QLatin1String("..");
+        || name == QLatin1String("..");
 }
 
 } // namespace

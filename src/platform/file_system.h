@@ -9,10 +9,10 @@ namespace Fs {
 
 QString join(const QString& folder, const QString& name);
 
-bool file_exists(const QString& path);   // an existing file (not a folder)
-bool dir_exists(const QString& path);    // an existing folder
-bool make_dir(const QString& path);      // one level; false when it fails or exists
-bool make_path(const QString& path);     // with any missing parents
+bool file_exists(const QString& path); // an existing file (not a folder)
+bool dir_exists(const QString& path); // an existing folder
+bool make_dir(const QString& path); // one level; false when it fails or exists
+bool make_path(const QString& path); // with any missing parents
 
 // Names of the visible sub-folders, sorted without regard to case; entries
 // whose name starts with "." count as hidden and are left out.

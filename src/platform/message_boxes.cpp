@@ -28,7 +28,7 @@ void Message_Boxes::information(QWidget* parent, const QString& text)
 
 bool Message_Boxes::question(QWidget* parent, const QString& text)
 {
-    return QMessageBox::question(parent, Box_Title(parent), text, QMessageBox::Yes | QMessageBox::No,
-                                 QMessageBox::No)
-           == QMessageBox::Yes;
+    return QMessageBox::question(
+               parent, Box_Title(parent), text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+        == QMessageBox::Yes;
 }

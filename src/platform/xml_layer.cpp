@@ -7,16 +7,14 @@
 namespace Xml {
 namespace {
 
-constexpr unsigned Parse_Options =
-    pugi::parse_default | pugi::parse_comments | pugi::parse_ws_pcdata_single;
+constexpr unsigned Parse_Options = pugi::parse_default | pugi::parse_comments | pugi::parse_ws_pcdata_single;
 
 Status From_Parse_Result(const pugi::xml_parse_result& result)
 {
     if (result)
         return Status::success();
-    return Status::failure(QStringLiteral("%1 (at byte %2)")
-                               .arg(QString::fromUtf8(result.description()))
-                               .arg(result.offset));
+    return Status::failure(
+        QStringLiteral("%1 (at byte %2)").arg(QString::fromUtf8(result.description())).arg(result.offset));
 }
 
 QString Utf8(const char* s)

@@ -21,7 +21,7 @@ struct Status {
 
     explicit operator bool() const { return ok; }
     static Status success() { return {}; }
-    static Status failure(QString why) { return {false, std::move(why)}; }
+    static Status failure(QString why) { return { false, std::move(why) }; }
 };
 
 Status load_file(pugi::xml_document& doc, const QString& path);

@@ -30,7 +30,7 @@ void Write(const QString& path, const QByteArray& bytes)
 QByteArray ParGen(const QByteArray& mode, const QByteArray& device)
 {
     return "<General_Parameter><Device_Select>" + device + "</Device_Select><MODE>" + mode
-           + "</MODE></General_Parameter><!--SW_VERSION = 2.505-->";
+        + "</MODE></General_Parameter><!--SW_VERSION = 2.505-->";
 }
 
 // Runs fn on the modal dialog that the next action opens, once it is shown.
@@ -56,8 +56,7 @@ class TestMainWindow : public QObject {
     QString exe() const { return dir->path(); }
     QString projects() const { return Fs::join(exe(), QStringLiteral("PROJECTS")); }
     TFQuellatoreFirmWare& main() { return shell->main_window(); }
-    template <class T>
-    T* find(const char* name)
+    template <class T> T* find(const char* name)
     {
         T* w = main().findChild<T*>(QString::fromLatin1(name));
         if (!w)
@@ -83,7 +82,8 @@ class TestMainWindow : public QObject {
     void remember_project(const QString& name)
     {
         Write(Fs::join(exe(), QStringLiteral("Quellator.xml")),
-              "<Conf_Settings><lastproj><projectname>" + name.toUtf8() + "</projectname></lastproj></Conf_Settings>");
+            "<Conf_Settings><lastproj><projectname>" + name.toUtf8()
+                + "</projectname></lastproj></Conf_Settings>");
     }
 
 private slots:
@@ -103,7 +103,7 @@ private slots:
     void firstRunCreatesFoldersAndWritesCompleteSettingsOnClose()
     {
         start();
-        for (const char* folder : {"MASTER", "PROJECTS", "LANGUAGE"})
+        for (const char* folder : { "MASTER", "PROJECTS", "LANGUAGE" })
             QVERIFY(Fs::dir_exists(Fs::join(exe(), QString::fromLatin1(folder))));
         QCOMPARE(main().windowTitle(), shell->state().Title_Text);
         QCOMPARE(text("L_SW_Code"), QStringLiteral("ZE48731"));
@@ -116,21 +116,22 @@ private slots:
         main().close();
         QByteArray saved;
         QVERIFY(Fs::read_file(Fs::join(exe(), QStringLiteral("Quellator.xml")), saved));
-        QCOMPARE(saved, QByteArray("<Conf_Settings><lastproj><projectname/></lastproj>"
-                                   "<lastipadd><ipaddress>192.168.2.205</ipaddress></lastipadd>"
-                                   "<lastlang><language>English</language></lastlang>"
-                                   "<lastinternet><enable_internet>0</enable_internet>"
-                                   "<enable_update>0</enable_update></lastinternet></Conf_Settings>"));
+        QCOMPARE(saved,
+            QByteArray("<Conf_Settings><lastproj><projectname/></lastproj>"
+                       "<lastipadd><ipaddress>192.168.2.205</ipaddress></lastipadd>"
+                       "<lastlang><language>English</language></lastlang>"
+                       "<lastinternet><enable_internet>0</enable_internet>"
+                       "<enable_update>0</enable_update></lastinternet></Conf_Settings>"));
     }
 
     void stepsTwoToFiveRefuseWithoutConfiguration()
     {
         start();
-        for (const char* button : {"Btn_Prm_Gen", "Btn_TranslateTable", "Btn_Enable_Functions",
-                                   "Btn_CreateBin_UDP", "Btn_CreateBin_Serial", "Btn_CreateBin_USB"}) {
+        for (const char* button : { "Btn_Prm_Gen", "Btn_TranslateTable", "Btn_Enable_Functions",
+                 "Btn_CreateBin_UDP", "Btn_CreateBin_Serial", "Btn_CreateBin_USB" }) {
             messages.clear();
             main().Btn_Click(find<QPushButton>(button));
-            QCOMPARE(messages.errors, QStringList{QStringLiteral("Error! Project not Valid")});
+            QCOMPARE(messages.errors, QStringList { QStringLiteral("Error! Project not Valid") });
         }
     }
 
@@ -164,8 +165,8 @@ private slots:
         QTest::newRow("variant abc, mode abc") << ParGen("abc", "abc") << false << true << false;
         QTest::newRow("hex mode") << ParGen("$1", "0x2") << true << false << false;
         QTest::newRow("no ParGen.xml") << QByteArray() << false << true << false;
-        QTest::newRow("not well-formed") << QByteArray("<General_Parameter><MODE>1</MODE>") << false << true
-                                         << false;
+        QTest::newRow("not well-formed")
+            << QByteArray("<General_Parameter><MODE>1</MODE>") << false << true << false;
         QTest::newRow("comment before root")
             << QByteArray("<!--x--><General_Parameter><Device_Select>1</Device_Select><MODE>1</MODE>"
                           "</General_Parameter>")
@@ -195,7 +196,7 @@ private slots:
         QVERIFY(shell->state().Project_Dir.isEmpty());
         QCOMPARE(text("L_Name_Conf"), QStringLiteral("None Configuration Opened "));
         main().Btn_Click(find<QPushButton>("Btn_Prm_Gen"));
-        QCOMPARE(messages.errors, QStringList{QStringLiteral("Error! Project not Valid")});
+        QCOMPARE(messages.errors, QStringList { QStringLiteral("Error! Project not Valid") });
         main().close();
         Shared_State reread;
         reread.Dir_Exe = exe();
@@ -211,7 +212,8 @@ private slots:
         QVERIFY(find<QPushButton>("Btn_TranslateTable")->isEnabled());
 
         On_Next_Modal([](QDialog* dialog) {
-            QTest::keyClicks(dialog->findChild<QLineEdit*>(QStringLiteral("E_New_Proj")), QStringLiteral("Plant1"));
+            QTest::keyClicks(
+                dialog->findChild<QLineEdit*>(QStringLiteral("E_New_Proj")), QStringLiteral("Plant1"));
             QTest::keyClick(dialog->findChild<QLineEdit*>(QStringLiteral("E_New_Proj")), Qt::Key_Return);
         });
         QTest::mouseClick(find<QPushButton>("Btn_New"), Qt::LeftButton);
@@ -222,8 +224,9 @@ private slots:
         QVERIFY(find<QPushButton>("Btn_CreateBin_Serial")->isVisible());
         QVERIFY(!find<QPushButton>("Btn_CreateBin_USB")->isVisible());
         const QString folder = Fs::join(projects(), QStringLiteral("Plant1"));
-        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"bin"});
-        QCOMPARE(QDir(Fs::join(folder, "bin")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList { "bin" });
+        QCOMPARE(
+            QDir(Fs::join(folder, "bin")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
         QCOMPARE(shell->state().File_ParGen, Fs::join(folder, QStringLiteral("ParGen.xml")));
     }
 
@@ -265,11 +268,12 @@ private slots:
         make_project(QStringLiteral("Plant1"));
         remember_project(QStringLiteral("Plant1"));
         Write(Fs::join(exe(), QStringLiteral("LANGUAGE/Test.lng")),
-              "STR0011 = Configurazione aperta : \nSTR0015 = Nuova\nSTR0012 = Informazioni\nSTR0033 = Apri\n");
+            "STR0011 = Configurazione aperta : \nSTR0015 = Nuova\nSTR0012 = Informazioni\nSTR0033 = Apri\n");
         start();
         shell->state().Language_Name = QStringLiteral("Test");
         shell->state().Language_Table.Load_Default_Texts();
-        shell->state().Language_Table.Read_Language_File(Fs::join(exe(), QStringLiteral("LANGUAGE/Test.lng")));
+        shell->state().Language_Table.Read_Language_File(
+            Fs::join(exe(), QStringLiteral("LANGUAGE/Test.lng")));
         main().Change_Language();
         QCOMPARE(find<QPushButton>("Btn_New")->text(), QStringLiteral("Nuova"));
         QCOMPARE(find<QToolButton>("Btn_Info")->toolTip(), QStringLiteral("Informazioni"));
@@ -307,15 +311,16 @@ private slots:
         main().Btn_Click(find<QPushButton>("Btn_CreateBin_Serial"));
         QCOMPARE(messages.errors.size(), 1);
         QVERIFY(messages.errors[0].contains(QStringLiteral("ParGen.xml")));
-        QCOMPARE(QDir(Fs::join(projects(), QStringLiteral("Plant1/bin"))).entryList(QDir::Files), QStringList());
+        QCOMPARE(
+            QDir(Fs::join(projects(), QStringLiteral("Plant1/bin"))).entryList(QDir::Files), QStringList());
     }
 
     void partialBankAIsAWarningAndTheImagesAreStillWritten()
     {
         make_project(QStringLiteral("Plant1"), ParGen("1", "0"));
         Write(Fs::join(projects(), QStringLiteral("Plant1/var.xml")),
-              "<TCP_TO_RTU><row DATA_TYPE=\"3\" TCP_ADD_DEV=\"1\" TCP_ADDRESS=\"0\" RTU_ADD_DEV=\"\" "
-              "RTU_ADDRESS=\"0\" N_POINT=\"1\" MNEMONIC=\"\"/></TCP_TO_RTU>");
+            "<TCP_TO_RTU><row DATA_TYPE=\"3\" TCP_ADD_DEV=\"1\" TCP_ADDRESS=\"0\" RTU_ADD_DEV=\"\" "
+            "RTU_ADDRESS=\"0\" N_POINT=\"1\" MNEMONIC=\"\"/></TCP_TO_RTU>");
         remember_project(QStringLiteral("Plant1"));
         start();
         main().Btn_Click(find<QPushButton>("Btn_CreateBin_UDP"));
@@ -354,8 +359,8 @@ private slots:
         QFETCH(QByteArray, update);
         QFETCH(bool, active);
         Write(Fs::join(exe(), QStringLiteral("Quellator.xml")),
-              "<Conf_Settings><lastinternet><enable_internet>" + internet + "</enable_internet><enable_update>"
-                  + update + "</enable_update></lastinternet></Conf_Settings>");
+            "<Conf_Settings><lastinternet><enable_internet>" + internet + "</enable_internet><enable_update>"
+                + update + "</enable_update></lastinternet></Conf_Settings>");
         start();
         QCOMPARE(main().Timer_Update()->isActive(), active);
         if (active)

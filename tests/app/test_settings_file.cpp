@@ -63,11 +63,11 @@ TEST_F(SettingsFile, WritesTheWholeTreeWithoutDeclarationOrIndentation)
     state.Enable_Update = false;
     ASSERT_TRUE(Write_Settings(state));
     EXPECT_EQ(read_back(),
-              QByteArray("<Conf_Settings><lastproj><projectname>Plant1</projectname></lastproj>"
-                         "<lastipadd><ipaddress>10.0.0.7</ipaddress></lastipadd>"
-                         "<lastlang><language>Italiano</language></lastlang>"
-                         "<lastinternet><enable_internet>1</enable_internet>"
-                         "<enable_update>0</enable_update></lastinternet></Conf_Settings>"));
+        QByteArray("<Conf_Settings><lastproj><projectname>Plant1</projectname></lastproj>"
+                   "<lastipadd><ipaddress>10.0.0.7</ipaddress></lastipadd>"
+                   "<lastlang><language>Italiano</language></lastlang>"
+                   "<lastinternet><enable_internet>1</enable_internet>"
+                   "<enable_update>0</enable_update></lastinternet></Conf_Settings>"));
 }
 
 TEST_F(SettingsFile, TextsRoundTripExactly)
@@ -104,7 +104,7 @@ struct Flag_Case {
     bool update;
 };
 
-class SettingsFlags : public SettingsFile, public ::testing::WithParamInterface<Flag_Case> {};
+class SettingsFlags : public SettingsFile, public ::testing::WithParamInterface<Flag_Case> { };
 
 TEST_P(SettingsFlags, OnlyTheExactTextOneSwitchesAnOptionOn)
 {
@@ -114,20 +114,21 @@ TEST_P(SettingsFlags, OnlyTheExactTextOneSwitchesAnOptionOn)
     EXPECT_EQ(state.Enable_Update, GetParam().update);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, SettingsFlags,
-    ::testing::Values(
-        Flag_Case{"<lastinternet><enable_internet>1</enable_internet><enable_update>1</enable_update></lastinternet>",
-                  true, true},
-        Flag_Case{"<lastinternet><enable_internet>true</enable_internet><enable_update> 1</enable_update>"
-                  "</lastinternet>",
-                  false, false},
-        Flag_Case{"<lastinternet><enable_internet>0</enable_internet><enable_update>1</enable_update></lastinternet>",
-                  false, true},
-        Flag_Case{"<lastinternet><enable_internet>1</enable_internet></lastinternet>", true, false},
-        Flag_Case{"<lastinternet><enable_internet><b>1</b></enable_internet></lastinternet>", false, false},
-        Flag_Case{"<LastInternet><enable_internet>1</enable_internet></LastInternet>", false, false},
-        Flag_Case{"", false, false}));
+INSTANTIATE_TEST_SUITE_P(Rows, SettingsFlags,
+    ::testing::Values(Flag_Case { "<lastinternet><enable_internet>1</enable_internet><enable_update>1</"
+                                  "enable_update></lastinternet>",
+                          true, true },
+        Flag_Case { "<lastinternet><enable_internet>true</enable_internet><enable_update> 1</enable_update>"
+                    "</lastinternet>",
+            false, false },
+        Flag_Case { "<lastinternet><enable_internet>0</enable_internet><enable_update>1</enable_update></"
+                    "lastinternet>",
+            false, true },
+        Flag_Case { "<lastinternet><enable_internet>1</enable_internet></lastinternet>", true, false },
+        Flag_Case {
+            "<lastinternet><enable_internet><b>1</b></enable_internet></lastinternet>", false, false },
+        Flag_Case { "<LastInternet><enable_internet>1</enable_internet></LastInternet>", false, false },
+        Flag_Case { "", false, false }));
 
 TEST_F(SettingsFile, EachValueIsReadOnItsOwn)
 {

@@ -29,8 +29,8 @@ private slots:
         QTest::addColumn<QString>("message");
         const QString not_valid = QStringLiteral("Error! Name project is not valid");
         QTest::newRow("empty") << QString() << QStringLiteral("Error! Name Project is not valid");
-        QTest::newRow("existing") << QStringLiteral("Plant1")
-                                  << QStringLiteral("Error! Name project is not valid because directory already exists");
+        QTest::newRow("existing") << QStringLiteral(
+            "Plant1") << QStringLiteral("Error! Name project is not valid because directory already exists");
         QTest::newRow("parent folder") << QStringLiteral("..") << not_valid;
         QTest::newRow("this folder") << QStringLiteral(".") << not_valid;
         QTest::newRow("escapes PROJECTS") << QStringLiteral("../x") << not_valid;
@@ -46,7 +46,8 @@ private slots:
         Test_Env env;
         env.open_project(QStringLiteral("Plant1"));
         QVERIFY(Fs::write_file_atomic(Fs::join(env.state.Dir_Projects, QStringLiteral("notes.txt")), "x"));
-        const QStringList before = QDir(env.state.Dir_Projects).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        const QStringList before
+            = QDir(env.state.Dir_Projects).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
         const QString dir_before = env.state.Project_Dir;
 
         TFNew_Project dialog(env.ctx);
@@ -55,7 +56,7 @@ private slots:
         // Enter in the name field behaves as OK, error boxes included.
         QTest::keyClick(Name_Field(dialog), Qt::Key_Return);
 
-        QCOMPARE(env.messages.errors, QStringList{message});
+        QCOMPARE(env.messages.errors, QStringList { message });
         QVERIFY(dialog.isVisible());
         QCOMPARE(QDir(env.state.Dir_Projects).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
         QVERIFY(!QFileInfo::exists(Fs::join(env.dir.path(), QStringLiteral("x"))));
@@ -86,13 +87,13 @@ private slots:
     void openListsVisibleFoldersSortedWithoutRegardToCase()
     {
         Test_Env env;
-        for (const char* name : {"beta", "Alpha", "gamma", ".hidden"})
+        for (const char* name : { "beta", "Alpha", "gamma", ".hidden" })
             QVERIFY(Fs::make_dir(Fs::join(env.state.Dir_Projects, QString::fromLatin1(name))));
         QVERIFY(Fs::write_file_atomic(Fs::join(env.state.Dir_Projects, QStringLiteral("a_file.xml")), "x"));
 
         TFOpenConf dialog(env.ctx);
         dialog.show();
-        QCOMPARE(Items(List(dialog)), (QStringList{"Alpha", "beta", "gamma"}));
+        QCOMPARE(Items(List(dialog)), (QStringList { "Alpha", "beta", "gamma" }));
         // No configuration active: the first one is preselected and OK opens it.
         QCOMPARE(List(dialog)->currentRow(), 0);
         QCOMPARE(dialog.Name_Conf(), QStringLiteral("Alpha"));
@@ -101,7 +102,7 @@ private slots:
     void openPreselectsTheActiveConfigurationIgnoringCase()
     {
         Test_Env env;
-        for (const char* name : {"Alpha", "Plant1", "Zeta"})
+        for (const char* name : { "Alpha", "Plant1", "Zeta" })
             QVERIFY(Fs::make_dir(Fs::join(env.state.Dir_Projects, QString::fromLatin1(name))));
         // A remembered name that differs from the folder only in case.
         Activate_Project(env.state, QStringLiteral("PLANT1"));
