@@ -1,0 +1,33 @@
+#include "tables/load_problem.h"
+
+#include "platform/file_system.h"
+#include "platform/xml_layer.h"
+
+#include <QFileInfo>
+
+namespace Tables {
+
+QString Load_Problem::text() const
+{
+    const QString file = QFileInfo(path).fileName();
+    if (row == 0)
+        return QStringLiteral("%1 could not be read: %2").arg(file, reason);
+    return QStringLiteral("Row %1 of %2 has no attribute %3. The rows before it were loaded; "
+                          "the reading stopped there.")
+        .arg(row)
+        .arg(file, attribute);
+}
+
+std::optional<Load_Problem> Load_Document(const QString& path, pugi::xml_document& doc)
+{
+    doc.reset();
+    if (!Fs::file_exists(path))
+        return std::nullopt;
+    if (const Xml::Status status = Xml::load_file(doc, path); !status) {
+        doc.reset();
+        return Load_Problem{path, 0, {}, status.reason};
+    }
+    return std::nullopt;
+}
+
+} // namespace Tables

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+#include <pugixml.hpp>
+
+#include <optional>
+
+namespace Tables {
+
+// Why the reading of a table document stopped early. Everything read before
+// the problem stays in the editor, so the user can still see and fix it.
+struct Load_Problem {
+    QString path;
+    // 1-based position of the element that lacks an attribute; 0 when the
+    // file as a whole could not be read or parsed.
+    int row = 0;
+    QString attribute;
+    // The system's or the parser's reason when row is 0.
+    QString reason;
+
+    // The text shown to the user in an error box.
+    QString text() const;
+};
+
+// Loads a table document. A missing file leaves doc empty, which reads as a
+// document without rows, and is no problem: a new configuration has none.
+std::optional<Load_Problem> Load_Document(const QString& path, pugi::xml_document& doc);
+
+} // namespace Tables

@@ -1,0 +1,92 @@
+#include "tables/translate_table_model.h"
+
+using namespace Tables;
+
+Translate_Table_Model::Translate_Table_Model(QObject* parent)
+    : QAbstractTableModel(parent)
+{
+}
+
+int Translate_Table_Model::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : Translate_Rows;
+}
+
+int Translate_Table_Model::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : Translate_Columns;
+}
+
+QVariant Translate_Table_Model::data(const QModelIndex& index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+        return {};
+    const int row = index.row() + 1;
+    const int column = index.column();
+    if (role == Qt::DisplayRole || role == Qt::EditRole)
+        return column == Col_Number ? QString::number(row) : table_.cell(row, column);
+    if (role == Qt::TextAlignmentRole && column == Col_Number)
+        return QVariant::fromValue(Qt::AlignCenter);
+    return {};
+}
+
+bool Translate_Table_Model::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (role != Qt::EditRole || !checkIndex(index, CheckIndexOption::IndexIsValid)
+        || index.column() == Col_Number)
+        return false;
+    const QString text = value.toString();
+    if (table_.cell(index.row() + 1, index.column()) != text) {
+        table_.set_cell(index.row() + 1, index.column(), text);
+        emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
+    }
+    return true;
+}
+
+Qt::ItemFlags Translate_Table_Model::flags(const QModelIndex& index) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+        return Qt::NoItemFlags;
+    const Qt::ItemFlags base = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    return index.column() == Col_Number ? base : base | Qt::ItemIsEditable;
+}
+
+QVariant Translate_Table_Model::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole)
+        return {};
+    if (orientation == Qt::Vertical)
+        return section + 1;
+    return section >= 0 && section < headings_.size() ? headings_[section] : QVariant();
+}
+
+void Translate_Table_Model::Set_Headings(const QStringList& headings)
+{
+    headings_ = headings;
+    emit headerDataChanged(Qt::Horizontal, 0, Translate_Columns - 1);
+}
+
+void Translate_Table_Model::Set_Table(Translate_Table table)
+{
+    beginResetModel();
+    table_ = std::move(table);
+    endResetModel();
+}
+
+void Translate_Table_Model::Insert_Row(int num_row)
+{
+    table_.Insert_Row(num_row);
+    Rows_Changed_From(num_row);
+}
+
+void Translate_Table_Model::Delete_Row(int num_row)
+{
+    table_.Delete_Row(num_row);
+    Rows_Changed_From(num_row);
+}
+
+void Translate_Table_Model::Rows_Changed_From(int num_row)
+{
+    emit dataChanged(index(num_row - 1, Col_Data_Type), index(Translate_Rows - 1, Col_Mnemonic),
+                     {Qt::DisplayRole, Qt::EditRole});
+}

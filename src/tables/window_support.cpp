@@ -1,0 +1,64 @@
+#include "tables/window_support.h"
+
+#include <QAbstractItemDelegate>
+#include <QAbstractItemView>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace Tables {
+
+QPushButton* Make_Button(QWidget* parent, const char* name)
+{
+    auto* button = new QPushButton(parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setAutoDefault(false);
+    return button;
+}
+
+QTableView* Make_Grid(QWidget* parent, QAbstractItemModel* model)
+{
+    auto* grid = new QTableView(parent);
+    grid->setObjectName(QStringLiteral("sga"));
+    grid->setModel(model);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->verticalHeader()->hide();
+    grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 8);
+    grid->horizontalHeader()->setStretchLastSection(true);
+    return grid;
+}
+
+void Lay_Out_Editor(QWidget* window, QWidget* header, QTableView* grid, QBoxLayout* buttons)
+{
+    auto* body = new QVBoxLayout;
+    body->setContentsMargins(10, 10, 10, 10);
+    body->addWidget(grid);
+    body->addLayout(buttons);
+
+    auto* layout = new QVBoxLayout(window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(header);
+    layout->addLayout(body);
+}
+
+void Commit_Pending_Edit(QAbstractItemView* view)
+{
+    QWidget* editor = view->indexWidget(view->currentIndex());
+    if (!editor)
+        return;
+    // commitData and closeEditor are the view's own slots for this.
+    QMetaObject::invokeMethod(view, "commitData", Q_ARG(QWidget*, editor));
+    QMetaObject::invokeMethod(view, "closeEditor", Q_ARG(QWidget*, editor),
+                              Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::NoHint));
+}
+
+void After_Show(QWidget* window, std::function<void()> report)
+{
+    QTimer::singleShot(0, window, std::move(report));
+}
+
+} // namespace Tables
