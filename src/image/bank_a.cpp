@@ -17,13 +17,13 @@ struct Record_Field {
 };
 
 constexpr int Bank_A_Record_Size = 7;
-constexpr std::array<Record_Field, 5> Bank_A_Record = {{
+constexpr Record_Field Bank_A_Record[] = {
     {"DATA_TYPE", 0, 1},
     {"TCP_ADDRESS", 1, 2},
     {"RTU_ADD_DEV", 3, 1},
     {"RTU_ADDRESS", 4, 2},
     {"N_POINT", 6, 1},
-}};
+};
 
 // The communication settings block stores the document values as they are,
 // without translation: BAUD stays a list index, PARITY its document code.
@@ -43,7 +43,7 @@ struct Setting {
     int default_value;
 };
 
-constexpr std::array<Setting, 33> Settings_Block = {{
+constexpr Setting Settings_Block[] = {
     {15000, 1, "TCP_IP1", Read::Strict, 0},
     {15001, 1, "TCP_IP2", Read::Strict, 0},
     {15002, 1, "TCP_IP3", Read::Strict, 0},
@@ -77,7 +77,7 @@ constexpr std::array<Setting, 33> Settings_Block = {{
     {15062, 1, "NoFrame_RTU_Timeout", Read::With_Default, 0},
     {15063, 1, "Enable_Delay_From_Last_Byte", Read::With_Default, 0},
     {15064, 2, "Delay_From_Last_Byte", Read::With_Default, 100},
-}};
+};
 // The block ends at 15066; the rest of the image is zero.
 
 // Stores the records of var.xml one value at a time, so a bad value leaves the

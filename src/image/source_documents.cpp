@@ -126,6 +126,9 @@ QString Parameter_Reader::refuse_longer(const char* name, QString value, int max
 
 void Parameter_Reader::stop(const char* name, const QString& what) const
 {
+    if (!root_)
+        throw Compile_Stop {QStringLiteral("%1 has no element \"General_Parameter\", so element \"%2\" %3")
+                                .arg(document_, QLatin1String(name), what)};
     throw Compile_Stop {QStringLiteral("%1: element \"%2\" %3").arg(document_, QLatin1String(name), what)};
 }
 

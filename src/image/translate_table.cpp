@@ -14,13 +14,13 @@ struct Record_Field {
     int record_default; // for text that is not an integer, where the variant uses it
 };
 
-constexpr std::array<Record_Field, 6> Record_Layout = {{
+constexpr Record_Field Record_Layout[] = {
     {"DATA_TYPE", 0, 1, 3}, {"TCP_ADD_DEV", 1, 1, 0}, // Modbus TCP unit address
     {"RTU_ADD_DEV", 2, 1, 1}, // serial device address
     {"N_POINT", 3, 1, 1}, // number of points
     {"TCP_ADDRESS", 4, 2, 0}, // first Modbus TCP address
     {"RTU_ADDRESS", 6, 2, 0}, // first serial Modbus address
-}};
+};
 
 } // namespace
 
