@@ -63,3 +63,11 @@ int General_Parameters::number(Element e) const
 {
     return Str_To_Int_Def(texts_[e], -1);
 }
+
+bool General_Parameters::operator==(const General_Parameters& other) const
+{
+    for (int e = 0; e < Element_Count; ++e)
+        if (text(Element(e)) != other.text(Element(e)))
+            return false;
+    return true;
+}

@@ -31,7 +31,8 @@ public:
     // every range of the checks refuses.
     int number(Par_Gen::Element e) const;
 
-    bool operator==(const General_Parameters& other) const = default;
+    // Equal when every element would be written the same.
+    bool operator==(const General_Parameters& other) const;
 
 private:
     std::array<QString, Par_Gen::Element_Count> texts_;

@@ -7,10 +7,18 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 using namespace Par_Gen;
+
+// Lets a failed comparison of two documents name what differs.
+void PrintTo(const General_Parameters& values, std::ostream* out)
+{
+    for (int e = 0; e < Element_Count; ++e)
+        *out << Elements[e].name << '=' << values.text(Element(e)).toStdString() << ' ';
+}
 
 namespace {
 
