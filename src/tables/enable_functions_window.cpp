@@ -98,7 +98,6 @@ void TFEnableFunctions::FormShow()
 
 void TFEnableFunctions::Btn_OKClick()
 {
-    Commit_Pending_Edit(sga);
     if (const Xml::Status saved = Write_Enable_Functions(model_->functions(), ctx_.state.File_EnableFunctions);
         !saved) {
         ctx_.messages.error(this, saved.reason);

@@ -148,13 +148,11 @@ bool TFTranslateTable_731::Controllo_dati()
 
 void TFTranslateTable_731::Btn_InsRowClick()
 {
-    Commit_Pending_Edit(sga);
     Insert_Row(Current_Row());
 }
 
 void TFTranslateTable_731::Btn_DelRowClick()
 {
-    Commit_Pending_Edit(sga);
     const int row = Current_Row();
     if (ctx_.messages.question(this, ctx_.state.Text(Text_Confirm_Delete) + QString::number(row)))
         Delete_Row(row);
@@ -162,7 +160,6 @@ void TFTranslateTable_731::Btn_DelRowClick()
 
 void TFTranslateTable_731::Btn_OKClick()
 {
-    Commit_Pending_Edit(sga);
     if (!Controllo_dati())
         return;
     if (const Xml::Status saved = Write_Var(model_->table(), ctx_.state.File_Var); !saved) {

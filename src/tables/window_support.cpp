@@ -1,6 +1,5 @@
 #include "tables/window_support.h"
 
-#include <QAbstractItemDelegate>
 #include <QAbstractItemView>
 #include <QHeaderView>
 #include <QPushButton>
@@ -43,17 +42,6 @@ void Lay_Out_Editor(QWidget* window, QWidget* header, QTableView* grid, QBoxLayo
     layout->setSpacing(0);
     layout->addWidget(header);
     layout->addLayout(body);
-}
-
-void Commit_Pending_Edit(QAbstractItemView* view)
-{
-    QWidget* editor = view->indexWidget(view->currentIndex());
-    if (!editor)
-        return;
-    // commitData and closeEditor are the view's own slots for this.
-    QMetaObject::invokeMethod(view, "commitData", Q_ARG(QWidget*, editor));
-    QMetaObject::invokeMethod(view, "closeEditor", Q_ARG(QWidget*, editor),
-                              Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::NoHint));
 }
 
 void After_Show(QWidget* window, std::function<void()> report)

@@ -5,7 +5,6 @@
 #include <functional>
 
 class QAbstractItemModel;
-class QAbstractItemView;
 class QBoxLayout;
 class QPushButton;
 class QTableView;
@@ -24,10 +23,6 @@ QTableView* Make_Grid(QWidget* parent, QAbstractItemModel* model);
 
 // The editor layout: the header strip on top, the grid, the row of buttons.
 void Lay_Out_Editor(QWidget* window, QWidget* header, QTableView* grid, QBoxLayout* buttons);
-
-// Puts the text of a cell editor that is still open into the model, so a
-// button acts on what the user sees.
-void Commit_Pending_Edit(QAbstractItemView* view);
 
 // Runs report once the event loop is back, so a message about the loading
 // stands over the window that has just appeared rather than before it.
