@@ -10,11 +10,11 @@ namespace {
 // When a row is checked at all.
 enum class When {
     Always,
-    Tcp_Gateway,   // the gateway of the Ethernet side is on
-    WiFi_Device,   // the device is the VI48731-ViVu-R2
-    WiFi_Address,  // ... and its own address is set by hand (Access Point, or Client without auto)
-    WiFi_Gateway,  // ... and its gateway is on as well
-    WiFi_Dhcp,     // ... and it hands out addresses (Access Point, or DHCP on)
+    Tcp_Gateway, // the gateway of the Ethernet side is on
+    WiFi_Device, // the device is the VI48731-ViVu-R2
+    WiFi_Address, // ... and its own address is set by hand (Access Point, or Client without auto)
+    WiFi_Gateway, // ... and its gateway is on as well
+    WiFi_Dhcp, // ... and it hands out addresses (Access Point, or DHCP on)
 };
 
 // The field's text must read as an integer from min to max, and not be refused.
@@ -96,8 +96,7 @@ bool Applies(When when, const General_Parameters& v)
 {
     const bool wifi_device = v.position(Device_Select) == Device_ViVu_R2;
     const int role = v.position(WiFi_Type);
-    const bool own_address
-        = role == Access_Point || (role == Client_Mode && !v.flag(WiFi_IP_Auto));
+    const bool own_address = role == Access_Point || (role == Client_Mode && !v.flag(WiFi_IP_Auto));
     switch (when) {
     case When::Always:
         return true;
@@ -124,8 +123,8 @@ bool Passes(const Range& range, const General_Parameters& v)
 bool Passes(const Frame& frame, const General_Parameters& v)
 {
     // Drop-down positions: data bits "8", "7"; stop bits "1", "2".
-    constexpr int Data_Bits[] = {8, 7};
-    constexpr int Stop_Bits[] = {1, 2};
+    constexpr int Data_Bits[] = { 8, 7 };
+    constexpr int Stop_Bits[] = { 1, 2 };
     const int data_position = v.position(DATABITS);
     const int stop_position = v.position(StopBit_RS485);
     const int data_bits = data_position >= 0 ? Data_Bits[data_position] : -1;

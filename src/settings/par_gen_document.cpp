@@ -42,8 +42,8 @@ General_Parameters Read_Root(pugi::xml_node root)
 Par_Gen_Read From_Loaded(const pugi::xml_document& doc, Xml::Status status)
 {
     if (!status)
-        return {General_Parameters(), status};
-    return {Read_Root(Xml::first_node(doc)), status};
+        return { General_Parameters(), status };
+    return { Read_Root(Xml::first_node(doc)), status };
 }
 
 } // namespace
@@ -55,7 +55,7 @@ Par_Gen_Read Read_ParGen(const QString& path)
     QByteArray bytes;
     QString reason;
     if (!Fs::read_file(path, bytes, &reason))
-        return {General_Parameters(), Xml::Status::failure(reason)};
+        return { General_Parameters(), Xml::Status::failure(reason) };
     Par_Gen_Read read = Read_ParGen_Bytes(bytes);
     if (!read.status)
         read.status.reason = QStringLiteral("%1: %2").arg(path, read.status.reason);

@@ -13,6 +13,7 @@ inline constexpr const char* Root_Name = "General_Parameter";
 inline constexpr const char* File_Name = "ParGen.xml";
 
 // Positions of the elements in the document, named after them.
+// clang-format off
 enum Element : int {
     Device_Select,
     MODE,
@@ -59,34 +60,35 @@ enum Element : int {
     WiFi_Channel,
     Element_Count
 };
+// clang-format on
 static_assert(Element_Count == 67, "the document holds 67 elements");
 
 enum class Kind {
-    Flag,        // "1" on, anything else off
-    List_Index,  // 0-based position in a fixed list; "-1" for no selection
-    Code,        // an integer with its own meaning, shown as a list position
-    Field_Text,  // an entry field's text as the user left it
+    Flag, // "1" on, anything else off
+    List_Index, // 0-based position in a fixed list; "-1" for no selection
+    Code, // an integer with its own meaning, shown as a list position
+    Field_Text, // an entry field's text as the user left it
 };
 
 // What a list index outside its list becomes when read.
 enum class Outside {
-    No_Selection,  // the drop-down shows nothing and is written back as -1
-    First_Entry,   // the device variant and the mode fall back to their first entry
+    No_Selection, // the drop-down shows nothing and is written back as -1
+    First_Entry, // the device variant and the mode fall back to their first entry
 };
 
 // The codes a Code element stores, by position of its drop-down. A stored code
 // that is none of them reads as position 0, and no selection writes the code
 // of position 0.
-inline constexpr int Sel_Ser_Codes[] = {1, 0};     // RS232, RS485
-inline constexpr int Parity_Codes[] = {0, 3, 2};   // NONE, ODD, EVEN
+inline constexpr int Sel_Ser_Codes[] = { 1, 0 }; // RS232, RS485
+inline constexpr int Parity_Codes[] = { 0, 3, 2 }; // NONE, ODD, EVEN
 
 struct Element_Row {
     const char* name;
     Kind kind;
     const char* default_text;
-    int list_size = 0;                  // List_Index: entries of the list
+    int list_size = 0; // List_Index: entries of the list
     Outside outside = Outside::No_Selection;
-    std::span<const int> codes = {};    // Code: the code at each list position
+    std::span<const int> codes = {}; // Code: the code at each list position
 };
 
 // clang-format off
@@ -164,7 +166,7 @@ inline constexpr std::array<Element_Row, Element_Count> Elements{{
 
 // Children of the root that the image compiler uses when present; the settings
 // window never writes them, so its next save drops them.
-inline constexpr std::array<const char*, 4> Optional_Elements{"SNMP_PUBLIC", "SNMP_PRIVATE", "OFFSET",
-                                                             "STOP_BIT"};
+inline constexpr std::array<const char*, 4> Optional_Elements { "SNMP_PUBLIC", "SNMP_PRIVATE", "OFFSET",
+    "STOP_BIT" };
 
 } // namespace Par_Gen

@@ -31,20 +31,20 @@ struct Entries {
     std::span<const int> translated = {};
 };
 
-constexpr const char* Device_Names[] = {"ZA48731-Z1 / A2", "ZA48731-ReVo-R1", "VI48731-ViVu-R2"};
-constexpr const char* Serial_Names[] = {"RS232", "RS485"};
-constexpr const char* Baud_Rates[] = {"1200",  "2400",   "4800",   "9600",   "19200", "38400",
-                                      "57600", "115200", "230400", "460800", "921600"};
-constexpr const char* Parity_Names[] = {"NONE", "ODD", "EVEN"};
-constexpr const char* Stop_Bits[] = {"1", "2"};
-constexpr const char* Data_Bits[] = {"8", "7"};
-constexpr const char* Client_Counts[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
-constexpr const char* Channels[] = {"Auto Search", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11"};
-constexpr int Mode_Texts[] = {92, 93};
-constexpr int Protection_Texts[] = {248, 249, 250, 251};
-constexpr int Wifi_Role_Texts[] = {271, 272};
+constexpr const char* Device_Names[] = { "ZA48731-Z1 / A2", "ZA48731-ReVo-R1", "VI48731-ViVu-R2" };
+constexpr const char* Serial_Names[] = { "RS232", "RS485" };
+constexpr const char* Baud_Rates[]
+    = { "1200", "2400", "4800", "9600", "19200", "38400", "57600", "115200", "230400", "460800", "921600" };
+constexpr const char* Parity_Names[] = { "NONE", "ODD", "EVEN" };
+constexpr const char* Stop_Bits[] = { "1", "2" };
+constexpr const char* Data_Bits[] = { "8", "7" };
+constexpr const char* Client_Counts[] = { "1", "2", "3", "4", "5", "6", "7", "8", "9", "10" };
+constexpr const char* Channels[] = { "Auto Search", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11" };
+constexpr int Mode_Texts[] = { 92, 93 };
+constexpr int Protection_Texts[] = { 248, 249, 250, 251 };
+constexpr int Wifi_Role_Texts[] = { 271, 272 };
 // The Wi-Fi device orders its security types unlike the ReVo-R1.
-constexpr int Wifi_Security_Texts[] = {283, 285, 286, 284};
+constexpr int Wifi_Security_Texts[] = { 283, 285, 286, 284 };
 
 constexpr int Text_Title = 89;
 constexpr int Text_Subtitle = 90;
@@ -67,11 +67,11 @@ enum class Row { Octets, Gateway, Field, List, Check, Sub_Check };
 } // namespace
 
 // One row of a section: its kind, the element it edits and its control.
-struct Par_Gen_Row_Spec {
+struct Par_Gen_Row_Plan {
     Row kind;
     Element element;
-    const char* name;    // the control's name; for octet rows without its digit
-    int caption = -1;    // text index of the caption
+    const char* name; // the control's name; for octet rows without its digit
+    int caption = -1; // text index of the caption
     const char* fixed_caption = nullptr;
     Entries entries = {};
     int max_length = 0;
@@ -82,18 +82,18 @@ struct Par_Gen_Row_Spec {
 
 namespace {
 
-using Spec = Par_Gen_Row_Spec;
+using Plan = Par_Gen_Row_Plan;
 
 // clang-format off
-const Spec Section_1[] = {
+const Plan Section_1[] = {
     {.kind = Row::List, .element = Device_Select, .name = "CB_Select_Device", .caption = 317,
      .entries = {.fixed = Device_Names}},
 };
-const Spec Section_2[] = {
+const Plan Section_2[] = {
     {.kind = Row::List, .element = MODE, .name = "CB_OperationMode_OperationMode",
      .fixed_caption = "Operation Mode", .entries = {.translated = Mode_Texts}},
 };
-const Spec Section_3[] = {
+const Plan Section_3[] = {
     {.kind = Row::Octets, .element = TCP_IP1, .name = "E_ModbusTCPSlave_IP", .caption = 99},
     {.kind = Row::Octets, .element = TCP_SUB1, .name = "E_ModbusTCPSlave_SM", .caption = 100},
     {.kind = Row::Gateway, .element = EN_Gateway, .name = "CB_ModbusTCPSlave_GAT", .caption = 101,
@@ -109,7 +109,7 @@ const Spec Section_3[] = {
     {.kind = Row::List, .element = Protection_Type, .name = "CB_ModbusTCPSlave_PWD_Type", .caption = 247,
      .entries = {.translated = Protection_Texts}},
 };
-const Spec Section_4[] = {
+const Plan Section_4[] = {
     {.kind = Row::List, .element = SEL_SER, .name = "CB_Modbus_Master_Serial", .caption = 109,
      .entries = {.fixed = Serial_Names}},
     {.kind = Row::List, .element = BAUD, .name = "CB_Modbus_Master_Baudrate", .caption = 110,
@@ -125,7 +125,7 @@ const Spec Section_4[] = {
     {.kind = Row::Field, .element = Time_Between_Byte, .name = "E_Modbus_Master_Time_Between_Byte", .caption = 324},
     {.kind = Row::Check, .element = Modbus_Filter, .name = "CB_Modbus_Master_Filter", .caption = 325},
 };
-const Spec Section_5[] = {
+const Plan Section_5[] = {
     {.kind = Row::List, .element = WiFi_Type, .name = "CB_WiFi_Type", .caption = 270,
      .entries = {.translated = Wifi_Role_Texts}},
     {.kind = Row::Check, .element = WiFi_IP_Auto, .name = "CB_WiFi_IP_Auto", .caption = 274},
@@ -151,13 +151,13 @@ const Spec Section_5[] = {
     {.kind = Row::Check, .element = WiFi_EN_WPS, .name = "CB_WiFi_En_WPS", .caption = 279},
 };
 
-struct Section_Spec {
+struct Section_Plan {
     const char* number;
     int title;
-    std::span<const Spec> rows;
+    std::span<const Plan> rows;
 };
 
-const Section_Spec Sections[] = {
+const Section_Plan Sections[] = {
     {"1. ", 252, Section_1},
     {"2. ", 91, Section_2},
     {"3. ", 98, Section_3},
@@ -247,8 +247,8 @@ TFParGen2::TFParGen2(Ui_Context& ctx, QWidget* parent)
     list_layout->setContentsMargins(6, 6, 6, 6);
     for (size_t s = 0; s < sections_.size(); ++s) {
         sections_[s] = new Fold_Section(QStringLiteral("Section_%1").arg(s + 1), list);
-        for (const Par_Gen_Row_Spec& spec : Sections[s].rows)
-            Build_Row(sections_[s], spec);
+        for (const Par_Gen_Row_Plan& plan : Sections[s].rows)
+            Build_Row(sections_[s], plan);
         list_layout->addWidget(sections_[s]);
     }
     list_layout->addStretch();
@@ -289,66 +289,66 @@ TFParGen2::TFParGen2(Ui_Context& ctx, QWidget* parent)
     resize(560, 680);
 }
 
-void TFParGen2::Build_Row(Fold_Section* section, const Par_Gen_Row_Spec& spec)
+void TFParGen2::Build_Row(Fold_Section* section, const Par_Gen_Row_Plan& plan)
 {
     auto* row = new QWidget(section);
-    row->setObjectName(QStringLiteral("Row_") + QString::fromLatin1(spec.name));
+    row->setObjectName(QStringLiteral("Row_") + QString::fromLatin1(plan.name));
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
 
     auto caption = [&](QWidget* w) {
-        if (spec.fixed_caption)
-            qobject_cast<QLabel*>(w)->setText(QString::fromLatin1(spec.fixed_caption));
+        if (plan.fixed_caption)
+            qobject_cast<QLabel*>(w)->setText(QString::fromLatin1(plan.fixed_caption));
         else
-            captions_.emplace_back(w, spec.caption);
+            captions_.emplace_back(w, plan.caption);
     };
     auto label = [&] {
         auto* l = new QLabel(row);
-        l->setObjectName(Label_Name(spec.name));
+        l->setObjectName(Label_Name(plan.name));
         l->setFixedWidth(Caption_Width);
         caption(l);
         layout->addWidget(l);
     };
     auto check = [&](int indent) {
         auto* box = new QCheckBox(row);
-        box->setObjectName(QString::fromLatin1(spec.name));
+        box->setObjectName(QString::fromLatin1(plan.name));
         layout->addSpacing(indent);
         layout->addWidget(box);
         caption(box);
-        Bind(spec.element, box);
+        Bind(plan.element, box);
         return box;
     };
 
-    switch (spec.kind) {
+    switch (plan.kind) {
     case Row::Octets:
         label();
-        Add_Octets(row, spec.element, spec.name);
+        Add_Octets(row, plan.element, plan.name);
         break;
     case Row::Gateway:
         check(0)->setFixedWidth(Caption_Width);
-        Add_Octets(row, spec.octets, spec.octets_name);
+        Add_Octets(row, plan.octets, plan.octets_name);
         break;
     case Row::Field: {
         label();
         auto* edit = new QLineEdit(row);
-        edit->setObjectName(QString::fromLatin1(spec.name));
-        if (spec.max_length > 0)
-            edit->setMaxLength(spec.max_length);
+        edit->setObjectName(QString::fromLatin1(plan.name));
+        if (plan.max_length > 0)
+            edit->setMaxLength(plan.max_length);
         layout->addWidget(edit, 1);
-        Bind(spec.element, edit);
+        Bind(plan.element, edit);
         break;
     }
     case Row::List: {
         label();
         auto* combo = new QComboBox(row);
-        combo->setObjectName(QString::fromLatin1(spec.name));
-        for (const char* entry : spec.entries.fixed)
+        combo->setObjectName(QString::fromLatin1(plan.name));
+        for (const char* entry : plan.entries.fixed)
             combo->addItem(QString::fromLatin1(entry));
-        if (!spec.entries.translated.empty())
+        if (!plan.entries.translated.empty())
             translated_lists_.emplace_back(
-                combo, std::vector<int>(spec.entries.translated.begin(), spec.entries.translated.end()));
+                combo, std::vector<int>(plan.entries.translated.begin(), plan.entries.translated.end()));
         layout->addWidget(combo, 1);
-        Bind(spec.element, combo);
+        Bind(plan.element, combo);
         break;
     }
     case Row::Check:
@@ -358,7 +358,7 @@ void TFParGen2::Build_Row(Fold_Section* section, const Par_Gen_Row_Spec& spec)
         check(24);
         break;
     }
-    if (spec.kind != Row::Field && spec.kind != Row::List)
+    if (plan.kind != Row::Field && plan.kind != Row::List)
         layout->addStretch();
     section->add_row(row);
 }
@@ -614,7 +614,8 @@ void TFParGen2::FormMouseWheel(QWheelEvent* event)
         const bool up = wheel_rest_ > 0;
         wheel_rest_ += up ? -Wheel_Notch : Wheel_Notch;
         for (int i = 0; i < lines; ++i)
-            bar->triggerAction(up ? QAbstractSlider::SliderSingleStepSub : QAbstractSlider::SliderSingleStepAdd);
+            bar->triggerAction(
+                up ? QAbstractSlider::SliderSingleStepSub : QAbstractSlider::SliderSingleStepAdd);
     }
     event->accept();
 }

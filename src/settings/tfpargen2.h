@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-struct Par_Gen_Row_Spec;
+struct Par_Gen_Row_Plan;
 struct Ui_Context;
 class Fold_Section;
 class QComboBox;
@@ -56,7 +56,7 @@ protected:
 
 private:
     void Order_TAB_Panels();
-    void Build_Row(Fold_Section* section, const Par_Gen_Row_Spec& spec);
+    void Build_Row(Fold_Section* section, const Par_Gen_Row_Plan& plan);
     void Add_Octets(QWidget* row, Par_Gen::Element first, const char* name);
     void Link_Key_Chains();
     void Watch_Wheel();
@@ -73,8 +73,8 @@ private:
     Ui_Context& ctx_;
     Window_Header header_;
     QScrollArea* scroll_ = nullptr;
-    std::array<Fold_Section*, 5> sections_{};
-    std::array<QWidget*, Par_Gen::Element_Count> controls_{};
+    std::array<Fold_Section*, 5> sections_ {};
+    std::array<QWidget*, Par_Gen::Element_Count> controls_ {};
     // Labels, check boxes and buttons with the index of their text.
     std::vector<std::pair<QWidget*, int>> captions_;
     // Drop-downs whose entries come from the language table.

@@ -23,8 +23,8 @@ General_Parameters With(const Edits& edits)
 }
 
 // Element texts that set up the Wi-Fi device in its roles.
-const Edits Wifi_Ap{{Device_Select, "2"}, {WiFi_Type, "0"}};
-const Edits Wifi_Client{{Device_Select, "2"}, {WiFi_Type, "1"}};
+const Edits Wifi_Ap { { Device_Select, "2" }, { WiFi_Type, "0" } };
+const Edits Wifi_Client { { Device_Select, "2" }, { WiFi_Type, "1" } };
 
 Edits operator+(Edits a, const Edits& b)
 {
@@ -38,7 +38,7 @@ struct Case {
     std::optional<int> message;
 };
 
-class Controllo_Dati_Cases : public ::testing::TestWithParam<Case> {};
+class Controllo_Dati_Cases : public ::testing::TestWithParam<Case> { };
 
 TEST_P(Controllo_Dati_Cases, FirstFailingCheckGivesItsMessage)
 {
@@ -112,16 +112,16 @@ const Case Cases[] = {
 };
 // clang-format on
 
-INSTANTIATE_TEST_SUITE_P(Rows, Controllo_Dati_Cases, ::testing::ValuesIn(Cases),
-                         [](const ::testing::TestParamInfo<Case>& info) {
-                             std::string name;
-                             for (const char* p = info.param.what; *p; ++p)
-                                 name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Rows, Controllo_Dati_Cases, ::testing::ValuesIn(Cases), [](const ::testing::TestParamInfo<Case>& info) {
+        std::string name;
+        for (const char* p = info.param.what; *p; ++p)
+            name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+        return name;
+    });
 
 struct Frame_Case {
-    const char* frame;  // data bits, parity, stop bits
+    const char* frame; // data bits, parity, stop bits
     int data_bits_position;
     int parity_position;
     int stop_bits_position;

@@ -73,7 +73,7 @@ std::string Element_Xml(const char* name, const std::string& content)
 // The bytes of a document whose root holds these children; raw XML may stand
 // in a child's text.
 QByteArray Document(const std::vector<Stored>& children, const std::string& before_root = {},
-                    const std::string& extra_children = {})
+    const std::string& extra_children = {})
 {
     std::string xml = before_root + "<General_Parameter>";
     for (const Stored& child : children)
@@ -138,7 +138,8 @@ TEST_F(Par_Gen_File, SavedDocumentHasRootThenCommentAndAllElementsInOrder)
     EXPECT_FALSE(bytes.contains('\n'));
 
     pugi::xml_document doc;
-    ASSERT_TRUE(doc.load_buffer(bytes.constData(), size_t(bytes.size()), pugi::parse_default | pugi::parse_comments));
+    ASSERT_TRUE(
+        doc.load_buffer(bytes.constData(), size_t(bytes.size()), pugi::parse_default | pugi::parse_comments));
     const pugi::xml_node root = doc.first_child();
     EXPECT_STREQ(root.name(), "General_Parameter");
     ASSERT_EQ(root.next_sibling().type(), pugi::node_comment);
@@ -208,8 +209,9 @@ TEST(Par_Gen_Read, EachMissingOrUnreadableElementTakesOnlyItsOwnDefault)
         const bool integer_kind = Elements[i].kind != Kind::Field_Text;
         // The idle-time switch is derived from the idle time, which stays 250.
         const bool derived = i == Enable_Delay_From_Last_Byte;
-        for (const bool missing : {true, false}) {
-            const auto rows = missing ? Without(Full_Document, row.name) : Replaced(Full_Document, row.name, "n/a");
+        for (const bool missing : { true, false }) {
+            const auto rows
+                = missing ? Without(Full_Document, row.name) : Replaced(Full_Document, row.name, "n/a");
             const General_Parameters values = Read(Document(rows));
             for (int j = 0; j < Element_Count; ++j) {
                 std::string expected = Full_Document[j].text;
@@ -226,12 +228,12 @@ TEST(Par_Gen_Read, EachMissingOrUnreadableElementTakesOnlyItsOwnDefault)
 
 struct Decoding {
     Element element;
-    const char* content;  // raw XML between the element's tags
-    const char* text;     // what the value holds (and a save writes)
-    int position;         // the drop-down position, for list indices and codes
+    const char* content; // raw XML between the element's tags
+    const char* text; // what the value holds (and a save writes)
+    int position; // the drop-down position, for list indices and codes
 };
 
-class Par_Gen_Decoding : public ::testing::TestWithParam<Decoding> {};
+class Par_Gen_Decoding : public ::testing::TestWithParam<Decoding> { };
 
 TEST_P(Par_Gen_Decoding, StoredTextBecomesWrittenForm)
 {
@@ -284,12 +286,12 @@ TEST_F(Par_Gen_File, PositionsWriteTheirCodes)
         const char* written;
     };
     const Case cases[] = {
-        {PARITY, "3", 1, 2, "2"},   // ODD shown, EVEN chosen
-        {PARITY, "2", 2, 1, "3"},   // EVEN shown, ODD chosen
-        {SEL_SER, "5", 0, 0, "1"},  // RS232 shown and kept
-        {SEL_SER, "1", 0, 1, "0"},  // RS485 chosen
-        {BAUD, "20", -1, -1, "-1"}, // no baud rate, kept
-        {BAUD, "x", 7, 7, "7"},     // 115200
+        { PARITY, "3", 1, 2, "2" }, // ODD shown, EVEN chosen
+        { PARITY, "2", 2, 1, "3" }, // EVEN shown, ODD chosen
+        { SEL_SER, "5", 0, 0, "1" }, // RS232 shown and kept
+        { SEL_SER, "1", 0, 1, "0" }, // RS485 chosen
+        { BAUD, "20", -1, -1, "-1" }, // no baud rate, kept
+        { BAUD, "x", 7, 7, "7" }, // 115200
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(Elements[c.element].name);
@@ -301,18 +303,24 @@ TEST_F(Par_Gen_File, PositionsWriteTheirCodes)
         pugi::xml_document doc;
         ASSERT_TRUE(Xml::load_file(doc, path).ok);
         EXPECT_EQ(Xml::child_text(doc.first_child(), Elements[c.element].name).value_or("?").toStdString(),
-                  c.written);
+            c.written);
     }
 }
 
 TEST(Par_Gen_Read, IdleTimeIsClearedOnlyByAStoredZeroSwitch)
 {
     struct Case {
-        std::optional<const char*> enable;  // nothing: element missing
+        std::optional<const char*> enable; // nothing: element missing
         const char* shown;
     };
     const Case cases[] = {
-        {"0", "0"}, {"00", "0"}, {"1", "250"}, {"2", "250"}, {"abc", "250"}, {"", "250"}, {std::nullopt, "250"},
+        { "0", "0" },
+        { "00", "0" },
+        { "1", "250" },
+        { "2", "250" },
+        { "abc", "250" },
+        { "", "250" },
+        { std::nullopt, "250" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.enable.value_or("(missing)"));
@@ -328,7 +336,8 @@ TEST(Par_Gen_Write, IdleTimeSwitchFollowsTheIdleTime)
         const char* idle;
         const char* enable;
     };
-    const Case cases[] = {{"250", "1"}, {"1", "1"}, {"0", "0"}, {"", "0"}, {"-5", "0"}, {"abc", "0"}, {"$10", "1"}};
+    const Case cases[] = { { "250", "1" }, { "1", "1" }, { "0", "0" }, { "", "0" }, { "-5", "0" },
+        { "abc", "0" }, { "$10", "1" } };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.idle);
         General_Parameters values;
@@ -344,7 +353,7 @@ TEST(Par_Gen_Write, IdleTimeSwitchFollowsTheIdleTime)
 TEST_F(Par_Gen_File, OptionalAndUnknownElementsAreDroppedOnSave)
 {
     write(Document(Full_Document, {},
-                   "<OFFSET>12</OFFSET><SNMP_PUBLIC>pub</SNMP_PUBLIC><STOP_BIT>1</STOP_BIT><Extra>x</Extra>"));
+        "<OFFSET>12</OFFSET><SNMP_PUBLIC>pub</SNMP_PUBLIC><STOP_BIT>1</STOP_BIT><Extra>x</Extra>"));
     ASSERT_TRUE(saved().contains("<OFFSET>12</OFFSET>"));
     ASSERT_TRUE(Save_ParGen(Read_ParGen(path).values, path).ok);
     const QByteArray bytes = saved();
@@ -355,11 +364,12 @@ TEST_F(Par_Gen_File, OptionalAndUnknownElementsAreDroppedOnSave)
 
 TEST_F(Par_Gen_File, FailedSaveReportsTheReason)
 {
-    const QString in_missing_folder = Fs::join(Fs::join(dir.path(), QStringLiteral("gone")), QStringLiteral("ParGen.xml"));
+    const QString in_missing_folder
+        = Fs::join(Fs::join(dir.path(), QStringLiteral("gone")), QStringLiteral("ParGen.xml"));
     // A folder standing where the file should be cannot be replaced either.
     const QString folder_path = Fs::join(dir.path(), QStringLiteral("Folder.xml"));
     ASSERT_TRUE(Fs::make_dir(folder_path));
-    for (const QString& target : {in_missing_folder, folder_path}) {
+    for (const QString& target : { in_missing_folder, folder_path }) {
         const Xml::Status status = Save_ParGen(General_Parameters(), target);
         EXPECT_FALSE(status.ok);
         EXPECT_TRUE(status.reason.contains(target)) << status.reason.toStdString();

@@ -21,19 +21,36 @@ using namespace Par_Gen;
 namespace {
 
 // Every row of the Wi-Fi section that can come and go, by its control.
-const QStringList Wifi_Controls{
-    "CB_WiFi_IP_Auto", "E_WiFi_Name",        "E_WiFi_IP1",      "E_WiFi_SM1",
-    "CB_WiFi_En_Gat",  "E_WiFi_GAT1",        "E_WiFi_Port",     "E_WiFi_SSID",
-    "CB_WiFi_Secure_Type", "E_WiFi_Password", "CB_WiFi_En_DHCP", "E_WiFi_DHCP_First_IP1",
-    "E_WiFi_DHCP_SM1", "E_WiFi_Lease_Time",  "CB_WiFi_Max_Client", "CB_WiFi_Channel",
+const QStringList Wifi_Controls {
+    "CB_WiFi_IP_Auto",
+    "E_WiFi_Name",
+    "E_WiFi_IP1",
+    "E_WiFi_SM1",
+    "CB_WiFi_En_Gat",
+    "E_WiFi_GAT1",
+    "E_WiFi_Port",
+    "E_WiFi_SSID",
+    "CB_WiFi_Secure_Type",
+    "E_WiFi_Password",
+    "CB_WiFi_En_DHCP",
+    "E_WiFi_DHCP_First_IP1",
+    "E_WiFi_DHCP_SM1",
+    "E_WiFi_Lease_Time",
+    "CB_WiFi_Max_Client",
+    "CB_WiFi_Channel",
     "CB_WiFi_En_WPS",
 };
 
 // Section 3 rows that depend on the device variant.
-const QStringList Device_Controls{
-    "CB_ModbusTCPSlave_EnUDP",      "CB_ModbusTCPSlave_EnSpecialCmd", "CB_ModbusTCPSlave_CancTwoByte",
-    "CB_ModbusTCPSlave_NoTCPFrame", "CB_ModbusTCPSlave_FastS",        "E_ModbusTCPSlave_SSID",
-    "E_ModbusTCPSlave_PWD",         "CB_ModbusTCPSlave_PWD_Type",
+const QStringList Device_Controls {
+    "CB_ModbusTCPSlave_EnUDP",
+    "CB_ModbusTCPSlave_EnSpecialCmd",
+    "CB_ModbusTCPSlave_CancTwoByte",
+    "CB_ModbusTCPSlave_NoTCPFrame",
+    "CB_ModbusTCPSlave_FastS",
+    "E_ModbusTCPSlave_SSID",
+    "E_ModbusTCPSlave_PWD",
+    "CB_ModbusTCPSlave_PWD_Type",
 };
 
 // A document that passes every check and differs from the defaults wherever
@@ -42,16 +59,45 @@ General_Parameters Valid_Edited_Values()
 {
     General_Parameters v;
     const std::pair<Element, const char*> edits[] = {
-        {Device_Select, "2"},       {MODE, "1"},             {TCP_IP1, "010"},          {TCP_IP4, "7"},
-        {TCP_SUB3, "0"},            {TCP_GAT1, "300"},       {TCP_PORT, "5020"},        {UDP_Port, "1"},
-        {Enable_AA55, "1"},         {Cancel_AA55, "1"},      {NoFrame_RTU_Timeout, "1"}, {Fast_Boot, "1"},
-        {SSID, "plant"},            {Password, "pw"},        {Protection_Type, "2"},    {SEL_SER, "1"},
-        {BAUD, "3"},                {PARITY, "3"},           {DATABITS, "1"},           {TIME_OUT, "20"},
-        {Delay_From_Last_Byte, "40"}, {Time_Between_Byte, "3"}, {Modbus_Filter, "1"},  {WiFi_Type, "1"},
-        {WiFi_IP_Auto, "1"},        {WiFi_IP1, "x"},         {WiFi_Port, "503"},        {WiFi_EN_WPS, "1"},
-        {WiFi_SSID, "hall"},        {WiFi_PWD, "secret"},    {WiFi_Secure_Type, "3"},   {WiFi_EN_DHCP, "1"},
-        {WiFi_DHCP_First_IP4, "50"}, {WiFi_Lease_Time, "60"}, {WiFi_Name, "gw"},       {WiFi_Max_Client, "9"},
-        {WiFi_Channel, "0"},        {WiFi_EN_Gateway, "1"},  {WiFi_GAT2, "77"},
+        { Device_Select, "2" },
+        { MODE, "1" },
+        { TCP_IP1, "010" },
+        { TCP_IP4, "7" },
+        { TCP_SUB3, "0" },
+        { TCP_GAT1, "300" },
+        { TCP_PORT, "5020" },
+        { UDP_Port, "1" },
+        { Enable_AA55, "1" },
+        { Cancel_AA55, "1" },
+        { NoFrame_RTU_Timeout, "1" },
+        { Fast_Boot, "1" },
+        { SSID, "plant" },
+        { Password, "pw" },
+        { Protection_Type, "2" },
+        { SEL_SER, "1" },
+        { BAUD, "3" },
+        { PARITY, "3" },
+        { DATABITS, "1" },
+        { TIME_OUT, "20" },
+        { Delay_From_Last_Byte, "40" },
+        { Time_Between_Byte, "3" },
+        { Modbus_Filter, "1" },
+        { WiFi_Type, "1" },
+        { WiFi_IP_Auto, "1" },
+        { WiFi_IP1, "x" },
+        { WiFi_Port, "503" },
+        { WiFi_EN_WPS, "1" },
+        { WiFi_SSID, "hall" },
+        { WiFi_PWD, "secret" },
+        { WiFi_Secure_Type, "3" },
+        { WiFi_EN_DHCP, "1" },
+        { WiFi_DHCP_First_IP4, "50" },
+        { WiFi_Lease_Time, "60" },
+        { WiFi_Name, "gw" },
+        { WiFi_Max_Client, "9" },
+        { WiFi_Channel, "0" },
+        { WiFi_EN_Gateway, "1" },
+        { WiFi_GAT2, "77" },
     };
     for (const auto& [element, text] : edits)
         v.set_text(element, QString::fromLatin1(text));
@@ -83,8 +129,7 @@ class TFParGen2_Test : public QObject {
         }
         void open() { w->show(); }
 
-        template <class T = QWidget>
-        T* get(const QString& name) const
+        template <class T = QWidget> T* get(const QString& name) const
         {
             T* found = w->findChild<T*>(name);
             if (!found)
@@ -115,17 +160,17 @@ private slots:
         QTest::addColumn<QStringList>("visible");
         QTest::addColumn<bool>("wifi_section");
         QTest::newRow("Z1 / A2") << 0
-                                 << QStringList{"CB_ModbusTCPSlave_EnUDP", "CB_ModbusTCPSlave_EnSpecialCmd",
-                                                "CB_ModbusTCPSlave_CancTwoByte", "CB_ModbusTCPSlave_NoTCPFrame",
-                                                "CB_ModbusTCPSlave_FastS"}
+                                 << QStringList { "CB_ModbusTCPSlave_EnUDP", "CB_ModbusTCPSlave_EnSpecialCmd",
+                                        "CB_ModbusTCPSlave_CancTwoByte", "CB_ModbusTCPSlave_NoTCPFrame",
+                                        "CB_ModbusTCPSlave_FastS" }
                                  << false;
         QTest::newRow("ReVo-R1") << 1
-                                 << QStringList{"E_ModbusTCPSlave_SSID", "E_ModbusTCPSlave_PWD",
-                                                "CB_ModbusTCPSlave_PWD_Type"}
+                                 << QStringList { "E_ModbusTCPSlave_SSID", "E_ModbusTCPSlave_PWD",
+                                        "CB_ModbusTCPSlave_PWD_Type" }
                                  << false;
         QTest::newRow("ViVu-R2") << 2
-                                 << QStringList{"CB_ModbusTCPSlave_EnUDP", "CB_ModbusTCPSlave_EnSpecialCmd",
-                                                "CB_ModbusTCPSlave_CancTwoByte", "CB_ModbusTCPSlave_NoTCPFrame"}
+                                 << QStringList { "CB_ModbusTCPSlave_EnUDP", "CB_ModbusTCPSlave_EnSpecialCmd",
+                                        "CB_ModbusTCPSlave_CancTwoByte", "CB_ModbusTCPSlave_NoTCPFrame" }
                                  << true;
     }
 
@@ -141,8 +186,8 @@ private slots:
         t.combo("CB_Select_Device")->setCurrentIndex(device);
         QCOMPARE(t.shown_of(Device_Controls), visible);
         QCOMPARE(t.shown("Section_5"), wifi_section);
-        for (const char* always : {"E_ModbusTCPSlave_IP1", "E_ModbusTCPSlave_GAT4", "E_ModbusTCPSlave_Port",
-                                   "CB_Modbus_Master_Filter", "CB_OperationMode_OperationMode"})
+        for (const char* always : { "E_ModbusTCPSlave_IP1", "E_ModbusTCPSlave_GAT4", "E_ModbusTCPSlave_Port",
+                 "CB_Modbus_Master_Filter", "CB_OperationMode_OperationMode" })
             QVERIFY2(t.shown(always), always);
     }
 
@@ -153,27 +198,27 @@ private slots:
         QTest::addColumn<int>("security");
         QTest::addColumn<bool>("dhcp");
         QTest::addColumn<QStringList>("visible");
-        const QStringList ap_base{"E_WiFi_IP1", "E_WiFi_SM1", "CB_WiFi_En_Gat", "E_WiFi_GAT1", "E_WiFi_Port",
-                                  "E_WiFi_SSID", "CB_WiFi_Secure_Type"};
-        const QStringList ap_tail{"CB_WiFi_Max_Client", "CB_WiFi_Channel"};
-        QTest::newRow("AP, unsecured") << 0 << false << 0 << false
-                                       << ap_base + QStringList{"CB_WiFi_En_DHCP"} + ap_tail;
+        const QStringList ap_base { "E_WiFi_IP1", "E_WiFi_SM1", "CB_WiFi_En_Gat", "E_WiFi_GAT1",
+            "E_WiFi_Port", "E_WiFi_SSID", "CB_WiFi_Secure_Type" };
+        const QStringList ap_tail { "CB_WiFi_Max_Client", "CB_WiFi_Channel" };
+        QTest::newRow("AP, unsecured")
+            << 0 << false << 0 << false << ap_base + QStringList { "CB_WiFi_En_DHCP" } + ap_tail;
         QTest::newRow("AP, WPA") << 0 << false << 1 << false
-                                 << ap_base + QStringList{"E_WiFi_Password", "CB_WiFi_En_DHCP"} + ap_tail;
-        QTest::newRow("AP, WEP, DHCP")
-            << 0 << false << 3 << true
-            << ap_base
-                   + QStringList{"E_WiFi_Password", "CB_WiFi_En_DHCP", "E_WiFi_DHCP_First_IP1", "E_WiFi_DHCP_SM1",
-                                 "E_WiFi_Lease_Time"}
-                   + ap_tail;
-        QTest::newRow("AP ignores auto address") << 0 << true << 0 << false
-                                                 << ap_base + QStringList{"CB_WiFi_En_DHCP"} + ap_tail;
+                                 << ap_base + QStringList { "E_WiFi_Password", "CB_WiFi_En_DHCP" } + ap_tail;
+        QTest::newRow("AP, WEP, DHCP") << 0 << false << 3 << true
+                                       << ap_base
+                + QStringList { "E_WiFi_Password", "CB_WiFi_En_DHCP", "E_WiFi_DHCP_First_IP1",
+                      "E_WiFi_DHCP_SM1", "E_WiFi_Lease_Time" }
+                + ap_tail;
+        QTest::newRow("AP ignores auto address")
+            << 0 << true << 0 << false << ap_base + QStringList { "CB_WiFi_En_DHCP" } + ap_tail;
         QTest::newRow("client") << 1 << false << 0 << true
-                                << QStringList{"CB_WiFi_IP_Auto", "E_WiFi_IP1",  "E_WiFi_SM1",  "CB_WiFi_En_Gat",
-                                               "E_WiFi_GAT1",     "E_WiFi_Port", "E_WiFi_SSID", "E_WiFi_Password"};
-        QTest::newRow("client, auto address")
-            << 1 << true << 0 << false
-            << QStringList{"CB_WiFi_IP_Auto", "E_WiFi_Name", "E_WiFi_Port", "E_WiFi_SSID", "E_WiFi_Password"};
+                                << QStringList { "CB_WiFi_IP_Auto", "E_WiFi_IP1", "E_WiFi_SM1",
+                                       "CB_WiFi_En_Gat", "E_WiFi_GAT1", "E_WiFi_Port", "E_WiFi_SSID",
+                                       "E_WiFi_Password" };
+        QTest::newRow("client, auto address") << 1 << true << 0 << false
+                                              << QStringList { "CB_WiFi_IP_Auto", "E_WiFi_Name",
+                                                     "E_WiFi_Port", "E_WiFi_SSID", "E_WiFi_Password" };
     }
 
     void wifiRowsFollowRoleAndChoices()
@@ -236,14 +281,22 @@ private slots:
     {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("focus");
-        QTest::newRow("address to address") << "E_ModbusTCPSlave_IP1" << "E_ModbusTCPSlave_IP2";
-        QTest::newRow("address to mask") << "E_ModbusTCPSlave_IP4" << "E_ModbusTCPSlave_SM1";
-        QTest::newRow("mask to gateway") << "E_ModbusTCPSlave_SM4" << "E_ModbusTCPSlave_GAT1";
-        QTest::newRow("end of the chain") << "E_ModbusTCPSlave_GAT4" << "E_ModbusTCPSlave_GAT4";
-        QTest::newRow("Wi-Fi mask to gateway") << "E_WiFi_SM4" << "E_WiFi_GAT1";
-        QTest::newRow("Wi-Fi gateway end") << "E_WiFi_GAT4" << "E_WiFi_GAT4";
-        QTest::newRow("DHCP address to mask") << "E_WiFi_DHCP_First_IP4" << "E_WiFi_DHCP_SM1";
-        QTest::newRow("DHCP end") << "E_WiFi_DHCP_SM4" << "E_WiFi_DHCP_SM4";
+        QTest::newRow("address to address") << "E_ModbusTCPSlave_IP1"
+                                            << "E_ModbusTCPSlave_IP2";
+        QTest::newRow("address to mask") << "E_ModbusTCPSlave_IP4"
+                                         << "E_ModbusTCPSlave_SM1";
+        QTest::newRow("mask to gateway") << "E_ModbusTCPSlave_SM4"
+                                         << "E_ModbusTCPSlave_GAT1";
+        QTest::newRow("end of the chain") << "E_ModbusTCPSlave_GAT4"
+                                          << "E_ModbusTCPSlave_GAT4";
+        QTest::newRow("Wi-Fi mask to gateway") << "E_WiFi_SM4"
+                                               << "E_WiFi_GAT1";
+        QTest::newRow("Wi-Fi gateway end") << "E_WiFi_GAT4"
+                                           << "E_WiFi_GAT4";
+        QTest::newRow("DHCP address to mask") << "E_WiFi_DHCP_First_IP4"
+                                              << "E_WiFi_DHCP_SM1";
+        QTest::newRow("DHCP end") << "E_WiFi_DHCP_SM4"
+                                  << "E_WiFi_DHCP_SM4";
     }
 
     void dotKeyMovesAlongTheAddressChains()
@@ -285,7 +338,7 @@ private slots:
         QTest::keyClick(t.edit("E_ModbusTCPSlave_Port"), '.');
         QCOMPARE(t.edit("E_ModbusTCPSlave_Port")->text(), QStringLiteral("502."));
         t.click("Btn_OK");
-        QCOMPARE(t.env.messages.errors, QStringList{t.text(140)});
+        QCOMPARE(t.env.messages.errors, QStringList { t.text(140) });
     }
 
     void loadingTakesStoredValuesAndClearsIsChange()
@@ -308,16 +361,32 @@ private slots:
     {
         Window t;
         QVERIFY(Fs::write_file_atomic(t.env.state.File_ParGen,
-                                      "<General_Parameter><PARITY>3</PARITY><SEL_SER>5</SEL_SER><BAUD>20</BAUD>"
-                                      "<Delay_From_Last_Byte>250</Delay_From_Last_Byte>"
-                                      "<Enable_Delay_From_Last_Byte>0</Enable_Delay_From_Last_Byte>"
-                                      "</General_Parameter>"));
+            "<General_Parameter><PARITY>3</PARITY><SEL_SER>5</SEL_SER><BAUD>20</BAUD>"
+            "<Delay_From_Last_Byte>250</Delay_From_Last_Byte>"
+            "<Enable_Delay_From_Last_Byte>0</Enable_Delay_From_Last_Byte>"
+            "</General_Parameter>"));
         t.open();
         QCOMPARE(t.combo("CB_Modbus_Master_Parity")->currentText(), QStringLiteral("ODD"));
         QCOMPARE(t.combo("CB_Modbus_Master_Serial")->currentText(), QStringLiteral("RS232"));
         QCOMPARE(t.combo("CB_Modbus_Master_Baudrate")->currentIndex(), -1);
         QCOMPARE(t.edit("E_Modbus_Master_Communication")->text(), QStringLiteral("0"));
         QCOMPARE(t.edit("E_ModbusTCPSlave_IP4")->text(), QStringLiteral("10"));
+
+        // Confirming writes what is shown.
+        t.click("Btn_OK");
+        QVERIFY(!t.w->isVisible());
+        pugi::xml_document doc;
+        QVERIFY(Xml::load_file(doc, t.env.state.File_ParGen).ok);
+        const pugi::xml_node root = Xml::first_node(doc);
+        const std::pair<const char*, const char*> written[] = {
+            { "PARITY", "3" },
+            { "SEL_SER", "1" },
+            { "BAUD", "-1" },
+            { "Delay_From_Last_Byte", "0" },
+            { "Enable_Delay_From_Last_Byte", "0" },
+        };
+        for (const auto& [name, text] : written)
+            QCOMPARE(Xml::child_text(root, name), std::optional<QString>(QString::fromLatin1(text)));
     }
 
     void missingFileShowsDefaults()
@@ -379,7 +448,7 @@ private slots:
         QTest::keyClicks(t.edit("E_WiFi_SSID"), "x");
         t.env.messages.setNextAnswer(false);
         t.click("Btn_Cancel");
-        QCOMPARE(t.env.messages.questions, QStringList{t.text(316)});
+        QCOMPARE(t.env.messages.questions, QStringList { t.text(316) });
         QVERIFY(t.w->isVisible());
         QCOMPARE(t.edit("E_WiFi_SSID")->text(), QStringLiteral("x"));
 
@@ -435,13 +504,20 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("message");
-        QTest::newRow("octet 256") << "E_ModbusTCPSlave_IP1" << "256" << 128;
-        QTest::newRow("octet of letters") << "E_ModbusTCPSlave_IP2" << "ab" << 129;
-        QTest::newRow("empty octet") << "E_ModbusTCPSlave_SM4" << "" << 135;
-        QTest::newRow("port 65536") << "E_ModbusTCPSlave_Port" << "65536" << 140;
-        QTest::newRow("timeout") << "E_Modbus_Master_TimeOut" << "100000001" << 141;
-        QTest::newRow("idle time") << "E_Modbus_Master_Communication" << "60001" << 142;
-        QTest::newRow("time between bytes") << "E_Modbus_Master_Time_Between_Byte" << "101" << 326;
+        QTest::newRow("octet 256") << "E_ModbusTCPSlave_IP1"
+                                   << "256" << 128;
+        QTest::newRow("octet of letters") << "E_ModbusTCPSlave_IP2"
+                                          << "ab" << 129;
+        QTest::newRow("empty octet") << "E_ModbusTCPSlave_SM4"
+                                     << "" << 135;
+        QTest::newRow("port 65536") << "E_ModbusTCPSlave_Port"
+                                    << "65536" << 140;
+        QTest::newRow("timeout") << "E_Modbus_Master_TimeOut"
+                                 << "100000001" << 141;
+        QTest::newRow("idle time") << "E_Modbus_Master_Communication"
+                                   << "60001" << 142;
+        QTest::newRow("time between bytes") << "E_Modbus_Master_Time_Between_Byte"
+                                            << "101" << 326;
     }
 
     void okRefusesBadFieldsAndWritesNothing()
@@ -453,7 +529,7 @@ private slots:
         t.open();
         t.edit(field)->setText(text);
         t.click("Btn_OK");
-        QCOMPARE(t.env.messages.errors, QStringList{t.text(message)});
+        QCOMPARE(t.env.messages.errors, QStringList { t.text(message) });
         QVERIFY(t.w->isVisible());
         QVERIFY(!t.file_exists());
         QCOMPARE(t.edit(field)->text(), text);
@@ -466,7 +542,7 @@ private slots:
         t.combo("CB_Select_Device")->setCurrentIndex(2);
         t.edit("E_WiFi_Port")->setText(QStringLiteral("10000"));
         t.click("Btn_OK");
-        QCOMPARE(t.env.messages.errors, QStringList{t.text(306)});
+        QCOMPARE(t.env.messages.errors, QStringList { t.text(306) });
         QVERIFY(!t.file_exists());
 
         // The same rubbish is written as it stands for the wired device.
@@ -569,7 +645,7 @@ private slots:
 
         auto wheel = [&](QWidget* target, int delta) {
             QWheelEvent event(QPointF(5, 5), target->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, delta),
-                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+                Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
             QApplication::sendEvent(target, &event);
         };
         wheel(baud, -120);
