@@ -24,9 +24,10 @@ Translate_Table Full_Table()
     Translate_Table table;
     const QStringList items = Data_Type_Items();
     for (int r = 1; r <= Translate_Rows; ++r)
-        table.set_row(r, {items[r % 4], QString::number(r % 247 + 1), QString::number(r * 3),
-                          QString::number((r + 5) % 247 + 1), QString::number(r * 7), QString::number(r % 100 + 1),
-                          QStringLiteral("Mnemonic of row %1").arg(r)});
+        table.set_row(r,
+            { items[r % 4], QString::number(r % 247 + 1), QString::number(r * 3),
+                QString::number((r + 5) % 247 + 1), QString::number(r * 7), QString::number(r % 100 + 1),
+                QStringLiteral("Mnemonic of row %1").arg(r) });
     return table;
 }
 

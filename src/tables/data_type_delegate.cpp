@@ -4,8 +4,8 @@
 
 #include <QComboBox>
 
-QWidget* Data_Type_Delegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
-                                          const QModelIndex&) const
+QWidget* Data_Type_Delegate::createEditor(
+    QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const
 {
     auto* combo = new QComboBox(parent);
     combo->setObjectName(QStringLiteral("CB_Data_Type"));
@@ -24,7 +24,8 @@ void Data_Type_Delegate::setEditorData(QWidget* editor, const QModelIndex& index
     combo->setCurrentIndex(Tables::Data_Type_Code(index.data(Qt::EditRole).toString()) - 1);
 }
 
-void Data_Type_Delegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
+void Data_Type_Delegate::setModelData(
+    QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
 {
     const auto* combo = static_cast<QComboBox*>(editor);
     if (combo->currentIndex() >= 0)

@@ -9,7 +9,7 @@ namespace {
 
 // Attributes of a row element, in the order they are read and written.
 enum Row_Attribute { Fun_Num, Enabled, Mnemonic };
-constexpr std::array<const char*, 3> Attribute_Names{"FunNum", "Enabled", "Mnemonic"};
+constexpr std::array<const char*, 3> Attribute_Names { "FunNum", "Enabled", "Mnemonic" };
 
 } // namespace
 
@@ -25,7 +25,7 @@ Enable_Functions_Load Read_Enable_Functions(const QString& path)
         for (size_t i = 0; i < Attribute_Names.size(); ++i) {
             std::optional<QString> value = Xml::attribute(element, Attribute_Names[i]);
             if (!value) {
-                load.problem = Load_Problem{path, row, QString::fromLatin1(Attribute_Names[i]), {}};
+                load.problem = Load_Problem { path, row, QString::fromLatin1(Attribute_Names[i]), {} };
                 return load;
             }
             values[i] = std::move(*value);
@@ -44,7 +44,7 @@ void Build_Enable_Functions(const Enabled_Functions& functions, pugi::xml_docume
         pugi::xml_node element = Xml::append_element(root, "row");
         Xml::append_attribute(element, Attribute_Names[Fun_Num], QString::number(Function_Codes[r - 1]));
         Xml::append_attribute(element, Attribute_Names[Enabled],
-                              Is_Enabled(functions.row(r).enabled) ? QStringLiteral("Y") : QStringLiteral("N"));
+            Is_Enabled(functions.row(r).enabled) ? QStringLiteral("Y") : QStringLiteral("N"));
         Xml::append_attribute(element, Attribute_Names[Mnemonic], functions.row(r).mnemonic);
     }
 }

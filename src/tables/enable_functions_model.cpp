@@ -48,12 +48,12 @@ bool Enable_Functions_Model::setData(const QModelIndex& index, const QVariant& v
     Function_Row_Texts& row = functions_.row(index.row() + 1);
     if (index.column() == Col_Enable && role == Qt::CheckStateRole) {
         row.enabled = value.toInt() == Qt::Checked ? QStringLiteral("Y") : QStringLiteral("N");
-        emit dataChanged(index, index, {Qt::DisplayRole, Qt::CheckStateRole});
+        emit dataChanged(index, index, { Qt::DisplayRole, Qt::CheckStateRole });
         return true;
     }
     if (index.column() == Col_Mnemonic && role == Qt::EditRole) {
         row.mnemonic = value.toString();
-        emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
+        emit dataChanged(index, index, { Qt::DisplayRole, Qt::EditRole });
         return true;
     }
     return false;
@@ -92,7 +92,7 @@ void Enable_Functions_Model::Set_Headings(const QStringList& headings)
 void Enable_Functions_Model::Set_Labels(const QStringList& labels)
 {
     labels_ = labels;
-    emit dataChanged(index(0, Col_Function), index(Function_Rows - 1, Col_Function), {Qt::DisplayRole});
+    emit dataChanged(index(0, Col_Function), index(Function_Rows - 1, Col_Function), { Qt::DisplayRole });
 }
 
 void Enable_Functions_Model::Set_Functions(Enabled_Functions functions)

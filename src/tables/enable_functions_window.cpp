@@ -41,10 +41,10 @@ TFEnableFunctions::TFEnableFunctions(Ui_Context& ctx, QWidget* parent)
 
     sga = Make_Grid(this, model_);
     // Eleven rows: measuring the contents costs nothing here.
-    sga->horizontalHeader()->setSectionResizeMode(Enable_Functions_Model::Col_Function,
-                                                  QHeaderView::ResizeToContents);
-    sga->horizontalHeader()->setSectionResizeMode(Enable_Functions_Model::Col_Enable,
-                                                  QHeaderView::ResizeToContents);
+    sga->horizontalHeader()->setSectionResizeMode(
+        Enable_Functions_Model::Col_Function, QHeaderView::ResizeToContents);
+    sga->horizontalHeader()->setSectionResizeMode(
+        Enable_Functions_Model::Col_Enable, QHeaderView::ResizeToContents);
 
     Btn_OK = Make_Button(this, "Btn_OK");
     Btn_Cancel = Make_Button(this, "Btn_Cancel");
@@ -98,7 +98,8 @@ void TFEnableFunctions::FormShow()
 
 void TFEnableFunctions::Btn_OKClick()
 {
-    if (const Xml::Status saved = Write_Enable_Functions(model_->functions(), ctx_.state.File_EnableFunctions);
+    if (const Xml::Status saved
+        = Write_Enable_Functions(model_->functions(), ctx_.state.File_EnableFunctions);
         !saved) {
         ctx_.messages.error(this, saved.reason);
         return;

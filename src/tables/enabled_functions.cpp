@@ -17,7 +17,7 @@ void Enabled_Functions::Compile_Row(int fun_num, QString en, QString mne)
     const int r = Function_Row(fun_num);
     if (r == 0)
         return;
-    rows_[r - 1] = {std::move(en), std::move(mne)};
+    rows_[r - 1] = { std::move(en), std::move(mne) };
 }
 
 } // namespace Tables

@@ -7,7 +7,7 @@
 namespace Tables {
 
 // The Modbus function codes the converter serves, in grid order.
-inline constexpr std::array<int, 11> Function_Codes{1, 2, 3, 4, 5, 6, 7, 15, 16, 17, 23};
+inline constexpr std::array<int, 11> Function_Codes { 1, 2, 3, 4, 5, 6, 7, 15, 16, 17, 23 };
 inline constexpr int Function_Rows = int(Function_Codes.size());
 
 // The grid row (1 to 11) of a function code; 0 for a code the converter does
@@ -35,10 +35,13 @@ public:
     bool operator==(const Enabled_Functions&) const = default;
 
 private:
-    std::array<Function_Row_Texts, Function_Rows> rows_{};
+    std::array<Function_Row_Texts, Function_Rows> rows_ {};
 };
 
 // True when an "Enable" cell text means the function is on.
-inline bool Is_Enabled(const QString& enabled) { return enabled == u"Y"; }
+inline bool Is_Enabled(const QString& enabled)
+{
+    return enabled == u"Y";
+}
 
 } // namespace Tables

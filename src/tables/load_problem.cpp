@@ -25,7 +25,7 @@ std::optional<Load_Problem> Load_Document(const QString& path, pugi::xml_documen
         return std::nullopt;
     if (const Xml::Status status = Xml::load_file(doc, path); !status) {
         doc.reset();
-        return Load_Problem{path, 0, {}, status.reason};
+        return Load_Problem { path, 0, {}, status.reason };
     }
     return std::nullopt;
 }

@@ -16,16 +16,16 @@ struct Range_Check {
 // The integer tests of a row, in the order they run. Slave IDs are the Modbus
 // unicast addresses; addresses span the 16-bit Modbus address space.
 constexpr Range_Check Range_Checks[] = {
-    {Col_Slave_Id_Tcp, 1, 247, Text_Bad_Slave_Id_Tcp},
-    {Col_Address_Tcp, 0, 65535, Text_Bad_Address_Tcp},
-    {Col_Slave_Id, 1, 247, Text_Bad_Slave_Id},
-    {Col_Address, 0, 65535, Text_Bad_Address},
+    { Col_Slave_Id_Tcp, 1, 247, Text_Bad_Slave_Id_Tcp },
+    { Col_Address_Tcp, 0, 65535, Text_Bad_Address_Tcp },
+    { Col_Slave_Id, 1, 247, Text_Bad_Slave_Id },
+    { Col_Address, 0, 65535, Text_Bad_Address },
 };
 
 // Codes 1 and 2 are the bit tables, 3 and 4 the register tables; a request
 // carries at most 255 bits or 127 registers.
-constexpr Range_Check NPoint_Bits{Col_NPoint, 1, 255, Text_Bad_NPoint_Bit};
-constexpr Range_Check NPoint_Registers{Col_NPoint, 1, 127, Text_Bad_NPoint_Register};
+constexpr Range_Check NPoint_Bits { Col_NPoint, 1, 255, Text_Bad_NPoint_Bit };
+constexpr Range_Check NPoint_Registers { Col_NPoint, 1, 127, Text_Bad_NPoint_Register };
 
 bool Passes(const Translate_Row& row, const Range_Check& check)
 {
@@ -56,7 +56,7 @@ std::optional<Row_Error> Controllo_dati(const Translate_Table& table)
     const int used = table.Used_Rows();
     for (int r = 1; r <= used; ++r)
         if (const std::optional<int> message = Check_Row(table.row(r)))
-            return Row_Error{r, *message};
+            return Row_Error { r, *message };
     return std::nullopt;
 }
 

@@ -8,8 +8,8 @@ namespace Tables {
 
 const QStringList& Data_Type_Items()
 {
-    static const QStringList items{QStringLiteral("Coil Status"), QStringLiteral("Input Status"),
-                                   QStringLiteral("Holding Register"), QStringLiteral("Input Register")};
+    static const QStringList items { QStringLiteral("Coil Status"), QStringLiteral("Input Status"),
+        QStringLiteral("Holding Register"), QStringLiteral("Input Register") };
     return items;
 }
 
@@ -46,13 +46,13 @@ void Translate_Table::Insert_Row(int num_row)
 {
     const auto at = rows_.begin() + (num_row - 1);
     std::move_backward(at, rows_.end() - 1, rows_.end());
-    *at = Translate_Row{};
+    *at = Translate_Row {};
 }
 
 void Translate_Table::Delete_Row(int num_row)
 {
     std::move(rows_.begin() + num_row, rows_.end(), rows_.begin() + (num_row - 1));
-    rows_.back() = Translate_Row{};
+    rows_.back() = Translate_Row {};
 }
 
 } // namespace Tables

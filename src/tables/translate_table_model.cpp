@@ -38,7 +38,7 @@ bool Translate_Table_Model::setData(const QModelIndex& index, const QVariant& va
     const QString text = value.toString();
     if (table_.cell(index.row() + 1, index.column()) != text) {
         table_.set_cell(index.row() + 1, index.column(), text);
-        emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
+        emit dataChanged(index, index, { Qt::DisplayRole, Qt::EditRole });
     }
     return true;
 }
@@ -88,5 +88,5 @@ void Translate_Table_Model::Delete_Row(int num_row)
 void Translate_Table_Model::Rows_Changed_From(int num_row)
 {
     emit dataChanged(index(num_row - 1, Col_Data_Type), index(Translate_Rows - 1, Col_Mnemonic),
-                     {Qt::DisplayRole, Qt::EditRole});
+        { Qt::DisplayRole, Qt::EditRole });
 }

@@ -28,7 +28,7 @@ constexpr int Text_First_Heading = 168;
 constexpr int Text_Confirm_Delete = 184;
 
 // Initial widths of the eight columns, in average character widths.
-constexpr int Column_Chars[Translate_Columns] = {6, 18, 12, 12, 10, 10, 8, 24};
+constexpr int Column_Chars[Translate_Columns] = { 6, 18, 12, 12, 10, 10, 8, 24 };
 
 } // namespace
 
@@ -47,7 +47,7 @@ TFTranslateTable_731::TFTranslateTable_731(Ui_Context& ctx, QWidget* parent)
     sga = Make_Grid(this, model_);
     sga->setItemDelegateForColumn(Col_Data_Type, new Data_Type_Delegate(sga));
     sga->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked
-                         | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+        | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
     const int char_width = sga->fontMetrics().averageCharWidth();
     for (int c = 0; c < Translate_Columns; ++c)
         sga->setColumnWidth(c, Column_Chars[c] * char_width + 12);

@@ -14,9 +14,13 @@ struct Var_Attribute {
     int column;
 };
 constexpr Var_Attribute Var_Attributes[] = {
-    {"DATA_TYPE", Col_Data_Type},   {"TCP_ADD_DEV", Col_Slave_Id_Tcp}, {"TCP_ADDRESS", Col_Address_Tcp},
-    {"RTU_ADD_DEV", Col_Slave_Id},  {"RTU_ADDRESS", Col_Address},      {"N_POINT", Col_NPoint},
-    {"MNEMONIC", Col_Mnemonic},
+    { "DATA_TYPE", Col_Data_Type },
+    { "TCP_ADD_DEV", Col_Slave_Id_Tcp },
+    { "TCP_ADDRESS", Col_Address_Tcp },
+    { "RTU_ADD_DEV", Col_Slave_Id },
+    { "RTU_ADDRESS", Col_Address },
+    { "N_POINT", Col_NPoint },
+    { "MNEMONIC", Col_Mnemonic },
 };
 
 // The one attribute that older documents may lack.
@@ -60,7 +64,7 @@ Var_Load Read_Var(const QString& path)
         ++row;
         Translate_Row texts;
         if (std::optional<QString> missing = Read_Row(element, texts)) {
-            load.problem = Load_Problem{path, row, *missing, {}};
+            load.problem = Load_Problem { path, row, *missing, {} };
             return load;
         }
         load.table.set_row(row, std::move(texts));

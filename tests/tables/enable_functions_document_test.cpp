@@ -1,5 +1,5 @@
-#include "tables/enable_functions_document.h"
 #include "table_files.h"
+#include "tables/enable_functions_document.h"
 
 #include <gtest/gtest.h>
 
@@ -44,9 +44,9 @@ TEST_F(Enable_Functions_Document, MissingFileGivesEveryFunctionOn)
 
 TEST_F(Enable_Functions_Document, DefaultsWriteElevenRowsOn)
 {
-    ASSERT_TRUE(Write_Enable_Functions(Enabled_Functions{}, path));
+    ASSERT_TRUE(Write_Enable_Functions(Enabled_Functions {}, path));
     QByteArray expected = "<EnabledFunctions>";
-    for (const char* code : {"1", "2", "3", "4", "5", "6", "7", "15", "16", "17", "23"})
+    for (const char* code : { "1", "2", "3", "4", "5", "6", "7", "15", "16", "17", "23" })
         expected += QByteArray("<row FunNum=\"") + code + "\" Enabled=\"Y\" Mnemonic=\"\"/>";
     expected += "</EnabledFunctions><!--SW_VERSION = 2.505-->";
     EXPECT_EQ(Read_Bytes(path).toStdString(), expected.toStdString());
@@ -65,7 +65,8 @@ TEST_F(Enable_Functions_Document, OnlyExactlyYCountsAsOn)
     const struct {
         const char* text;
         const char* cell;
-    } cases[] = {{"Y", "Y"}, {"N", "N"}, {"y", "N"}, {"yes", "N"}, {"YES", "N"}, {" Y", "N"}, {"Y ", "N"}, {"", "N"}};
+    } cases[] = { { "Y", "Y" }, { "N", "N" }, { "y", "N" }, { "yes", "N" }, { "YES", "N" }, { " Y", "N" },
+        { "Y ", "N" }, { "", "N" } };
     for (const auto& c : cases) {
         const Enable_Functions_Load load = Read(Row("3", c.text));
         EXPECT_EQ(load.functions.row(3).enabled, QString::fromLatin1(c.cell)) << '"' << c.text << '"';
@@ -74,10 +75,10 @@ TEST_F(Enable_Functions_Document, OnlyExactlyYCountsAsOn)
 
 TEST_F(Enable_Functions_Document, CodesOutsideTheTableChangeNothing)
 {
-    for (const char* code : {"8", "0", "24", "-1", "abc", "16 ", ""}) {
+    for (const char* code : { "8", "0", "24", "-1", "abc", "16 ", "" }) {
         const Enable_Functions_Load load = Read(Row(code, "N", "x"));
         EXPECT_FALSE(load.problem) << code;
-        EXPECT_EQ(load.functions, Enabled_Functions{}) << "FunNum \"" << code << '"';
+        EXPECT_EQ(load.functions, Enabled_Functions {}) << "FunNum \"" << code << '"';
     }
 }
 
@@ -90,17 +91,19 @@ TEST_F(Enable_Functions_Document, FunNumFollowsTheIntegerRule)
 TEST_F(Enable_Functions_Document, LaterElementOfACodeWins)
 {
     const Enable_Functions_Load load = Read(Row("5", "N", "first") + Row("5", "Y", "second"));
-    EXPECT_EQ(load.functions.row(5), (Function_Row_Texts{"Y", "second"}));
+    EXPECT_EQ(load.functions.row(5), (Function_Row_Texts { "Y", "second" }));
 }
 
 TEST_F(Enable_Functions_Document, WritesTheFixedOrderWhateverTheFileOrder)
 {
-    const Enable_Functions_Load load = Read(Row("23", "yes", "last") + Row("1", "Y", " first ") + Row("8", "N"));
+    const Enable_Functions_Load load
+        = Read(Row("23", "yes", "last") + Row("1", "Y", " first ") + Row("8", "N"));
     ASSERT_TRUE(Write_Enable_Functions(load.functions, path));
     QByteArray expected = "<EnabledFunctions><row FunNum=\"1\" Enabled=\"Y\" Mnemonic=\" first \"/>";
-    for (const char* code : {"2", "3", "4", "5", "6", "7", "15", "16", "17"})
+    for (const char* code : { "2", "3", "4", "5", "6", "7", "15", "16", "17" })
         expected += QByteArray("<row FunNum=\"") + code + "\" Enabled=\"Y\" Mnemonic=\"\"/>";
-    expected += "<row FunNum=\"23\" Enabled=\"N\" Mnemonic=\"last\"/></EnabledFunctions><!--SW_VERSION = 2.505-->";
+    expected
+        += "<row FunNum=\"23\" Enabled=\"N\" Mnemonic=\"last\"/></EnabledFunctions><!--SW_VERSION = 2.505-->";
     EXPECT_EQ(Read_Bytes(path).toStdString(), expected.toStdString());
 }
 
@@ -115,7 +118,7 @@ TEST_F(Enable_Functions_Document, EnableCellOtherThanYIsWrittenN)
 
 TEST_F(Enable_Functions_Document, MissingAttributeStopsAfterTheRowsBeforeIt)
 {
-    for (const char* attribute : {"FunNum", "Enabled", "Mnemonic"}) {
+    for (const char* attribute : { "FunNum", "Enabled", "Mnemonic" }) {
         QByteArray broken = Row("2", "N", "m");
         const int at = broken.indexOf(QByteArray(" ") + attribute + "=");
         broken.remove(at, broken.indexOf('"', broken.indexOf('"', at) + 1) - at + 1);
@@ -135,7 +138,7 @@ TEST_F(Enable_Functions_Document, FileThatIsNotWellFormedKeepsTheDefaults)
     ASSERT_TRUE(load.problem);
     EXPECT_EQ(load.problem->row, 0);
     EXPECT_FALSE(load.problem->reason.isEmpty());
-    EXPECT_EQ(load.functions, Enabled_Functions{});
+    EXPECT_EQ(load.functions, Enabled_Functions {});
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 #include "grid_driver.h"
+#include "support/test_env.h"
 #include "table_files.h"
 #include "tables/enable_functions_document.h"
 #include "tables/enable_functions_window.h"
-#include "support/test_env.h"
 
 #include <QDir>
 #include <QLabel>
@@ -27,7 +27,7 @@ class Enable_Functions_Window_Test : public QObject {
 
     std::unique_ptr<Test_Env> env;
     std::unique_ptr<TFEnableFunctions> window;
-    Grid_Driver ui{nullptr};
+    Grid_Driver ui { nullptr };
 
     void Show(const QByteArray& rows = {})
     {
@@ -88,7 +88,7 @@ private slots:
         ui.click("Btn_OK");
         QCOMPARE(window->result(), int(QDialog::Accepted));
         QVERIFY(!window->isVisible());
-        QCOMPARE(Read_Enable_Functions(env->state.File_EnableFunctions).functions, Enabled_Functions{});
+        QCOMPARE(Read_Enable_Functions(env->state.File_EnableFunctions).functions, Enabled_Functions {});
     }
 
     void editsGoIntoTheFileOnOk()

@@ -28,6 +28,6 @@ inline QByteArray Read_Bytes(const QString& path)
 inline QByteArray Var_Row(int data_type, const QByteArray& slave_id_tcp, const QByteArray& mnemonic = "m")
 {
     return "<row DATA_TYPE=\"" + QByteArray::number(data_type) + "\" TCP_ADD_DEV=\"" + slave_id_tcp
-           + "\" TCP_ADDRESS=\"10\" RTU_ADD_DEV=\"2\" RTU_ADDRESS=\"20\" N_POINT=\"5\" MNEMONIC=\"" + mnemonic
-           + "\"/>";
+        + "\" TCP_ADDRESS=\"10\" RTU_ADD_DEV=\"2\" RTU_ADDRESS=\"20\" N_POINT=\"5\" MNEMONIC=\"" + mnemonic
+        + "\"/>";
 }

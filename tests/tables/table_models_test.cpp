@@ -16,7 +16,7 @@ private slots:
     {
         Translate_Table_Model model;
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
-        model.Set_Headings({"0", "1", "2", "3", "4", "5", "6", "7"});
+        model.Set_Headings({ "0", "1", "2", "3", "4", "5", "6", "7" });
 
         Translate_Table table;
         table.set_cell(1, Col_Data_Type, QStringLiteral("Coil Status"));
@@ -54,7 +54,7 @@ private slots:
     {
         Enable_Functions_Model model;
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
-        model.Set_Headings({"a", "b", "c"});
+        model.Set_Headings({ "a", "b", "c" });
         QStringList labels;
         for (int n = 1; n <= 11; ++n)
             labels.append(QStringLiteral("label %1").arg(n));
@@ -73,7 +73,8 @@ private slots:
         QVERIFY(model.flags(enable16) & Qt::ItemIsUserCheckable);
         QVERIFY(model.setData(enable16, Qt::Checked, Qt::CheckStateRole));
         QCOMPARE(enable16.data().toString(), QStringLiteral("Y"));
-        QVERIFY(model.setData(model.index(0, Enable_Functions_Model::Col_Enable), Qt::Unchecked, Qt::CheckStateRole));
+        QVERIFY(model.setData(
+            model.index(0, Enable_Functions_Model::Col_Enable), Qt::Unchecked, Qt::CheckStateRole));
         QCOMPARE(model.functions().row(1).enabled, QStringLiteral("N"));
 
         QVERIFY(!model.setData(model.index(0, Enable_Functions_Model::Col_Function), QStringLiteral("x")));

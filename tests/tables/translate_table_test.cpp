@@ -42,7 +42,7 @@ int After_Delete(int r, int n)
     return r < n ? r : r == Translate_Rows ? 0 : r + 1;
 }
 
-class Row_Move : public testing::TestWithParam<Move_Case> {};
+class Row_Move : public testing::TestWithParam<Move_Case> { };
 
 TEST_P(Row_Move, MovesTextsBetweenTheFixedRows)
 {
@@ -52,19 +52,19 @@ TEST_P(Row_Move, MovesTextsBetweenTheFixedRows)
     const Translate_Table original = Numbered_Table();
     for (int r = 1; r <= Translate_Rows; ++r) {
         const int from = c.origin(r, c.num_row);
-        const Translate_Row expected = from == 0 ? Translate_Row{} : original.row(from);
+        const Translate_Row expected = from == 0 ? Translate_Row {} : original.row(from);
         ASSERT_EQ(table.row(r), expected) << "row " << r;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, Row_Move,
-                         testing::Values(Move_Case{"InsertFirst", &Translate_Table::Insert_Row, 1, After_Insert},
-                                         Move_Case{"InsertMiddle", &Translate_Table::Insert_Row, 1000, After_Insert},
-                                         Move_Case{"InsertLast", &Translate_Table::Insert_Row, 2000, After_Insert},
-                                         Move_Case{"DeleteFirst", &Translate_Table::Delete_Row, 1, After_Delete},
-                                         Move_Case{"DeleteMiddle", &Translate_Table::Delete_Row, 1000, After_Delete},
-                                         Move_Case{"DeleteLast", &Translate_Table::Delete_Row, 2000, After_Delete}),
-                         [](const testing::TestParamInfo<Move_Case>& info) { return info.param.name; });
+    testing::Values(Move_Case { "InsertFirst", &Translate_Table::Insert_Row, 1, After_Insert },
+        Move_Case { "InsertMiddle", &Translate_Table::Insert_Row, 1000, After_Insert },
+        Move_Case { "InsertLast", &Translate_Table::Insert_Row, 2000, After_Insert },
+        Move_Case { "DeleteFirst", &Translate_Table::Delete_Row, 1, After_Delete },
+        Move_Case { "DeleteMiddle", &Translate_Table::Delete_Row, 1000, After_Delete },
+        Move_Case { "DeleteLast", &Translate_Table::Delete_Row, 2000, After_Delete }),
+    [](const testing::TestParamInfo<Move_Case>& info) { return info.param.name; });
 
 TEST(Row_Move, InsertedRowEndsTheUsedPart)
 {
@@ -78,8 +78,9 @@ TEST(Data_Type, CodesOfTheDropDownTexts)
     const struct {
         const char* text;
         int code;
-    } cases[] = {{"Coil Status", 1},      {"Input Status", 2}, {"Holding Register", 3}, {"Input Register", 4},
-                 {" \tcoil STATUS\n", 1}, {"", 0},             {"Register", 0},         {"Coil_Status", 0}};
+    } cases[]
+        = { { "Coil Status", 1 }, { "Input Status", 2 }, { "Holding Register", 3 }, { "Input Register", 4 },
+              { " \tcoil STATUS\n", 1 }, { "", 0 }, { "Register", 0 }, { "Coil_Status", 0 } };
     for (const auto& c : cases)
         EXPECT_EQ(Data_Type_Code(QString::fromLatin1(c.text)), c.code) << c.text;
 }

@@ -1,9 +1,9 @@
 #include "grid_driver.h"
+#include "support/test_env.h"
 #include "table_files.h"
 #include "tables/translate_check.h"
 #include "tables/translate_table_window.h"
 #include "tables/var_document.h"
-#include "support/test_env.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -18,9 +18,10 @@ Translate_Table Rows_Named(int count)
 {
     Translate_Table table;
     for (int r = 1; r <= count; ++r)
-        table.set_row(r, {QStringLiteral("Holding Register"), QString::number(r), QStringLiteral("0"),
-                          QStringLiteral("1"), QStringLiteral("100"), QStringLiteral("10"),
-                          QStringLiteral("r%1").arg(r)});
+        table.set_row(r,
+            { QStringLiteral("Holding Register"), QString::number(r), QStringLiteral("0"),
+                QStringLiteral("1"), QStringLiteral("100"), QStringLiteral("10"),
+                QStringLiteral("r%1").arg(r) });
     return table;
 }
 
@@ -31,7 +32,7 @@ class Translate_Table_Window_Test : public QObject {
 
     std::unique_ptr<Test_Env> env;
     std::unique_ptr<TFTranslateTable_731> window;
-    Grid_Driver ui{nullptr};
+    Grid_Driver ui { nullptr };
 
     // Writes var.xml (when given) and shows the window as the main window does.
     void Show(const std::optional<Translate_Table>& file = std::nullopt)
@@ -128,7 +129,7 @@ private slots:
         ui.model()->setData(ui.at(2000, Col_Mnemonic), QStringLiteral("last"));
         env->messages.setNextAnswer(true);
         ui.click("Btn_DelRow");
-        QCOMPARE(env->messages.questions, QStringList{env->state.Text(184) + "2000"});
+        QCOMPARE(env->messages.questions, QStringList { env->state.Text(184) + "2000" });
         QCOMPARE(ui.cell(1999, Col_Mnemonic), QStringLiteral("r1999"));
         QCOMPARE(ui.cell(2000, Col_Mnemonic), QString());
     }
@@ -139,7 +140,7 @@ private slots:
         ui.select(2, Col_Mnemonic);
         env->messages.setNextAnswer(false);
         ui.click("Btn_DelRow");
-        QCOMPARE(env->messages.questions, QStringList{env->state.Text(184) + "2"});
+        QCOMPARE(env->messages.questions, QStringList { env->state.Text(184) + "2" });
         QCOMPARE(ui.cell(2, Col_Mnemonic), QStringLiteral("r2"));
 
         env->messages.setNextAnswer(true);
@@ -168,9 +169,9 @@ private slots:
         QCOMPARE(window->result(), int(QDialog::Accepted));
         QVERIFY(!window->isVisible());
         QCOMPARE(Read_Bytes(env->state.File_Var),
-                 QByteArray("<TCP_TO_RTU><row DATA_TYPE=\"1\" TCP_ADD_DEV=\" 12\" TCP_ADDRESS=\"0x10\" "
-                            "RTU_ADD_DEV=\"247\" RTU_ADDRESS=\"65535\" N_POINT=\"255\" MNEMONIC=\"a  b\"/>"
-                            "</TCP_TO_RTU><!--SW_VERSION = 2.505-->"));
+            QByteArray("<TCP_TO_RTU><row DATA_TYPE=\"1\" TCP_ADD_DEV=\" 12\" TCP_ADDRESS=\"0x10\" "
+                       "RTU_ADD_DEV=\"247\" RTU_ADDRESS=\"65535\" N_POINT=\"255\" MNEMONIC=\"a  b\"/>"
+                       "</TCP_TO_RTU><!--SW_VERSION = 2.505-->"));
     }
 
     void okKeepsTheWindowOpenOnTheFirstError()
@@ -183,7 +184,7 @@ private slots:
         ui.click("Btn_OK");
 
         QCOMPARE(env->messages.errors,
-                 QStringList{Row_Error_Text(env->state.Language_Table, {2, Text_Bad_Slave_Id_Tcp})});
+            QStringList { Row_Error_Text(env->state.Language_Table, { 2, Text_Bad_Slave_Id_Tcp }) });
         QVERIFY(window->isVisible());
         QCOMPARE(ui.grid()->currentIndex().row(), 1);
         QCOMPARE(ui.cell(3, Col_NPoint), QStringLiteral("128"));
@@ -197,17 +198,17 @@ private slots:
         QCOMPARE(ui.cell(1, Col_Data_Type), QString());
         ui.click("Btn_OK");
         QCOMPARE(env->messages.errors,
-                 QStringList{Row_Error_Text(env->state.Language_Table, {1, Text_Bad_Data_Type})});
+            QStringList { Row_Error_Text(env->state.Language_Table, { 1, Text_Bad_Data_Type }) });
         QVERIFY(window->isVisible());
     }
 
     void brokenFileIsReportedAndTheRowsBeforeItShown()
     {
         Write_Bytes(env->state.File_Var,
-                    "<TCP_TO_RTU>" + Var_Row(1, "1", "first")
-                        + "<row DATA_TYPE=\"1\" TCP_ADDRESS=\"0\" RTU_ADD_DEV=\"1\" RTU_ADDRESS=\"0\" "
-                          "MNEMONIC=\"\"/>"
-                        + Var_Row(1, "3") + "</TCP_TO_RTU>");
+            "<TCP_TO_RTU>" + Var_Row(1, "1", "first")
+                + "<row DATA_TYPE=\"1\" TCP_ADDRESS=\"0\" RTU_ADD_DEV=\"1\" RTU_ADDRESS=\"0\" "
+                  "MNEMONIC=\"\"/>"
+                + Var_Row(1, "3") + "</TCP_TO_RTU>");
         Show();
         QCOMPARE(env->messages.errors.size(), 1);
         QVERIFY(env->messages.errors[0].contains(QStringLiteral("Row 2 ")));
