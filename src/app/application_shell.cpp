@@ -4,6 +4,9 @@
 #include "app/tfquellatorefirmware.h"
 #include "config/tfnew_project.h"
 #include "config/tfopenconf.h"
+#include "settings/tfpargen2.h"
+#include "tables/enable_functions_window.h"
+#include "tables/translate_table_window.h"
 
 namespace {
 
@@ -32,6 +35,9 @@ Application_Shell::Application_Shell(const QString& dir_exe, Message_Boxes& mess
     Create<TFNew_Project>(ctx_, main, Window_Slot::New_Project);
     Create<TFOpenConf>(ctx_, main, Window_Slot::Open_Conf);
     Create<TFAbout>(ctx_, main, Window_Slot::About);
+    Create<TFTranslateTable_731>(ctx_, main, Window_Slot::Translate_Table);
+    Create<TFParGen2>(ctx_, main, Window_Slot::Par_Gen);
+    Create<TFEnableFunctions>(ctx_, main, Window_Slot::Enable_Functions);
 }
 
 Application_Shell::~Application_Shell() = default;

@@ -5,6 +5,7 @@
 #include "platform/file_system.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QLabel>
@@ -341,6 +342,38 @@ private slots:
         main().Btn_Click(find<QPushButton>("Btn_CreateBin_UDP"));
         QCOMPARE(messages.errors.size(), 1);
         QVERIFY(messages.errors[0].contains(QStringLiteral("bin")));
+    }
+
+    void configurationSetToViVuInNatModeIsActiveAfterRestart()
+    {
+        start();
+        On_Next_Modal([](QDialog* dialog) {
+            QTest::keyClicks(
+                dialog->findChild<QLineEdit*>(QStringLiteral("E_New_Proj")), QStringLiteral("Plant1"));
+            dialog->findChild<QPushButton*>(QStringLiteral("Btn_OK"))->click();
+        });
+        main().Btn_Click(find<QPushButton>("Btn_New"));
+
+        On_Next_Modal([](QDialog* settings) {
+            settings->findChild<QComboBox*>(QStringLiteral("CB_Select_Device"))->setCurrentIndex(2);
+            settings->findChild<QComboBox*>(QStringLiteral("CB_OperationMode_OperationMode"))
+                ->setCurrentIndex(1);
+            QCOMPARE(settings->findChild<QComboBox*>(QStringLiteral("CB_Select_Device"))->currentText(),
+                QStringLiteral("VI48731-ViVu-R2"));
+            settings->findChild<QPushButton*>(QStringLiteral("Btn_OK"))->click();
+        });
+        main().Btn_Click(find<QPushButton>("Btn_Prm_Gen"));
+        QVERIFY(messages.errors.isEmpty());
+        QVERIFY(find<QPushButton>("Btn_TranslateTable")->isEnabled());
+
+        main().close();
+        shell.reset();
+        start();
+        QCOMPARE(text("L_Name_Conf_L2"), QStringLiteral("Plant1"));
+        QVERIFY(find<QPushButton>("Btn_TranslateTable")->isEnabled());
+        QVERIFY(find<QPushButton>("Btn_CreateBin_UDP")->isVisible());
+        QVERIFY(!find<QPushButton>("Btn_CreateBin_Serial")->isVisible());
+        QVERIFY(!find<QPushButton>("Btn_CreateBin_USB")->isVisible());
     }
 
     void timerFollowsBothInternetOptions_data()
