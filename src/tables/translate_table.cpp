@@ -5,6 +5,15 @@
 #include <algorithm>
 
 namespace Tables {
+namespace {
+
+// A "Slave ID TCP" holding nothing but blanks ends the used part of the table.
+bool Ends_Used_Part(const QString& slave_id_tcp)
+{
+    return std::all_of(slave_id_tcp.begin(), slave_id_tcp.end(), Is_Blank);
+}
+
+} // namespace
 
 const QStringList& Data_Type_Items()
 {
@@ -27,11 +36,6 @@ int Data_Type_Code(const QString& text)
 Translate_Table::Translate_Table()
     : rows_(Translate_Rows)
 {
-}
-
-bool Ends_Used_Part(const QString& slave_id_tcp)
-{
-    return std::all_of(slave_id_tcp.begin(), slave_id_tcp.end(), Is_Blank);
 }
 
 int Translate_Table::Used_Rows() const

@@ -65,7 +65,4 @@ private:
     std::vector<Translate_Row> rows_;
 };
 
-// True when a "Slave ID TCP" text ends the used part of the table.
-bool Ends_Used_Part(const QString& slave_id_tcp);
-
 } // namespace Tables
