@@ -97,15 +97,17 @@ pugi::xml_node Table_Root(Source_Document& document);
 int Row_Count(pugi::xml_node table_root, int limit);
 
 // One attribute of a table row as found: missing, or its text and what the
-// integer rule reads from it.
+// integer rule reads from it. The text stays the parser's UTF-8 until a message
+// needs it: the rows are read by the ten thousand.
 struct Row_Attribute {
     const QString* document;
     int row; // 0-based; messages count from 1
     const char* name;
-    std::optional<QString> text;
+    const char* value; // nullptr when the attribute is missing
     std::optional<int> number;
 
-    bool missing() const { return !text; }
+    bool missing() const { return value == nullptr; }
+    bool is_text(const char* expected) const;
     [[noreturn]] void stop_missing() const;
     [[noreturn]] void stop_not_integer() const;
 };

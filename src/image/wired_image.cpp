@@ -127,7 +127,7 @@ std::uint32_t Enabled_Functions_Mask(Source_Document& functions)
             enabled.stop_missing();
         ++i;
         const int n = code.number.value_or(0);
-        if (*enabled.text != u"N" &&
+        if (!enabled.is_text("N") &&
             std::find(Function_Codes.begin(), Function_Codes.end(), n) != Function_Codes.end())
             mask |= std::uint32_t(1) << n;
     }
