@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <span>
 
 using namespace Par_Gen;
@@ -332,8 +333,10 @@ void TFParGen2::Build_Row(Fold_Section* section, const Par_Gen_Row_Plan& plan)
         label();
         auto* edit = new QLineEdit(row);
         edit->setObjectName(QString::fromLatin1(plan.name));
-        if (plan.max_length > 0)
+        if (plan.max_length > 0) {
+            typing_limits_[plan.element] = plan.max_length;
             edit->setMaxLength(plan.max_length);
+        }
         layout->addWidget(edit, 1);
         Bind(plan.element, edit);
         break;
@@ -522,9 +525,14 @@ void TFParGen2::set_settings(const General_Parameters& values)
 {
     for (int i = 0; i < Element_Count; ++i) {
         const auto e = Element(i);
-        if (auto* edit = qobject_cast<QLineEdit*>(controls_[e]))
+        if (auto* edit = qobject_cast<QLineEdit*>(controls_[e])) {
+            // The limit is for typing: a longer stored text (a file edited by
+            // hand) is shown and written back whole, never cut silently; it can
+            // be shortened but not lengthened.
+            if (typing_limits_[e] > 0)
+                edit->setMaxLength(std::max(typing_limits_[e], int(values.text(e).size())));
             edit->setText(values.text(e));
-        else if (auto* combo = qobject_cast<QComboBox*>(controls_[e]))
+        } else if (auto* combo = qobject_cast<QComboBox*>(controls_[e]))
             combo->setCurrentIndex(values.position(e));
         else if (auto* box = qobject_cast<QCheckBox*>(controls_[e]))
             box->setChecked(values.flag(e));

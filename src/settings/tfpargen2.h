@@ -75,6 +75,7 @@ private:
     QScrollArea* scroll_ = nullptr;
     std::array<Fold_Section*, 5> sections_ {};
     std::array<QWidget*, Par_Gen::Element_Count> controls_ {};
+    std::array<int, Par_Gen::Element_Count> typing_limits_ {};
     // Labels, check boxes and buttons with the index of their text.
     std::vector<std::pair<QWidget*, int>> captions_;
     // Drop-downs whose entries come from the language table.

@@ -626,10 +626,37 @@ private slots:
     void entryLimitsOnlyForSsidAndPassword()
     {
         Window t;
-        QCOMPARE(t.edit("E_ModbusTCPSlave_SSID")->maxLength(), 32);
-        QCOMPARE(t.edit("E_ModbusTCPSlave_PWD")->maxLength(), 63);
+        t.open();
+        t.combo("CB_Select_Device")->setCurrentIndex(1);
+        t.edit("E_ModbusTCPSlave_SSID")->clear();
+        QTest::keyClicks(t.edit("E_ModbusTCPSlave_SSID"), QString(40, QLatin1Char('s')));
+        QTest::keyClicks(t.edit("E_ModbusTCPSlave_PWD"), QString(70, QLatin1Char('p')));
+        QCOMPARE(t.edit("E_ModbusTCPSlave_SSID")->text(), QString(32, QLatin1Char('s')));
+        QCOMPARE(t.edit("E_ModbusTCPSlave_PWD")->text(), QString(63, QLatin1Char('p')));
         QCOMPARE(t.edit("E_ModbusTCPSlave_PWD")->echoMode(), QLineEdit::Normal);
-        QCOMPARE(t.edit("E_WiFi_Password")->maxLength(), QLineEdit().maxLength());
+        t.combo("CB_Select_Device")->setCurrentIndex(2);
+        QTest::keyClicks(t.edit("E_WiFi_Password"), QString(80, QLatin1Char('w')));
+        QCOMPARE(t.edit("E_WiFi_Password")->text().size(), 80);
+    }
+
+    void storedTextLongerThanItsLimitIsNeverCutSilently()
+    {
+        Window t;
+        General_Parameters stored;
+        stored.set_text(Device_Select, QStringLiteral("1"));
+        stored.set_text(SSID, QString(40, QLatin1Char('s')));
+        QVERIFY(Save_ParGen(stored, t.env.state.File_ParGen).ok);
+        t.open();
+        QCOMPARE(t.edit("E_ModbusTCPSlave_SSID")->text(), QString(40, QLatin1Char('s')));
+        // It cannot grow, but it can be shortened.
+        t.edit("E_ModbusTCPSlave_SSID")->setFocus();
+        t.edit("E_ModbusTCPSlave_SSID")->end(false);
+        QTest::keyClicks(t.edit("E_ModbusTCPSlave_SSID"), QStringLiteral("x"));
+        QCOMPARE(t.edit("E_ModbusTCPSlave_SSID")->text(), QString(40, QLatin1Char('s')));
+        QTest::keyClick(t.edit("E_ModbusTCPSlave_SSID"), Qt::Key_Backspace);
+        QCOMPARE(t.edit("E_ModbusTCPSlave_SSID")->text(), QString(39, QLatin1Char('s')));
+        t.click("Btn_OK");
+        QCOMPARE(Read_ParGen(t.env.state.File_ParGen).values.text(SSID), QString(39, QLatin1Char('s')));
     }
 
     void wheelOverTheSectionsScrollsThemAndLeavesDropDownsAlone()
