@@ -2,8 +2,6 @@
 #include "image/image_steps.h"
 #include "image/translate_table.h"
 
-#include <array>
-
 namespace Image {
 
 namespace {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "image/parameter_reader.h"
 #include "image/source_documents.h"
 
 #include <QByteArray>

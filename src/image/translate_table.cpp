@@ -1,7 +1,5 @@
 #include "image/translate_table.h"
 
-#include <array>
-
 namespace Image {
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "image/byte_image.h"
-#include "image/source_documents.h"
+#include "image/table_rows.h"
 
 #include <QByteArray>
 
