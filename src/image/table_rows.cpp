@@ -14,6 +14,12 @@ pugi::xml_node Table_Root(Source_Document& document)
 
 int Row_Count(pugi::xml_node table_root, int limit)
 {
+    // The parser keeps the blanks of an otherwise empty root as one text node;
+    // such a table has no rows.
+    const pugi::xml_node first = table_root.first_child();
+    if (first.type() == pugi::node_pcdata && !first.next_sibling() &&
+        std::strspn(first.value(), " \t\r\n") == std::strlen(first.value()))
+        return 0;
     int count = 0;
     for (auto row = table_root.first_child(); row && count < limit; row = row.next_sibling())
         ++count;

@@ -13,7 +13,7 @@ namespace Image {
 // The rows of a table document (var.xml, EnableFunctions.xml): the child nodes
 // of its first top-level node, in document order.
 pugi::xml_node Table_Root(Source_Document& document);
-// The number of rows, at most limit.
+// The number of rows, at most limit; a root holding only blanks has none.
 int Row_Count(pugi::xml_node table_root, int limit);
 
 // One attribute of a table row as found: missing, or its text and what the

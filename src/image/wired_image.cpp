@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 // bank_k.bin of the wired device: Wired_Parameter_Block, then 2048 translate
 // records, 18432 bytes in all.
@@ -117,15 +118,16 @@ std::uint32_t Enabled_Functions_Mask(Source_Document& functions)
     if (!functions.exists())
         return 0;
     std::uint32_t mask = 0;
-    int i = 0;
-    for (const pugi::xml_node row : Table_Root(functions).children()) {
+    const pugi::xml_node root = Table_Root(functions);
+    const int rows = Row_Count(root, std::numeric_limits<int>::max());
+    pugi::xml_node row = root.first_child();
+    for (int i = 0; i < rows; ++i, row = row.next_sibling()) {
         const Row_Attribute code = Read_Row_Attribute(functions, row, i, "FunNum");
         if (code.missing())
             code.stop_missing();
         const Row_Attribute enabled = Read_Row_Attribute(functions, row, i, "Enabled");
         if (enabled.missing())
             enabled.stop_missing();
-        ++i;
         const int n = code.number.value_or(0);
         if (!enabled.is_text("N") &&
             std::find(Function_Codes.begin(), Function_Codes.end(), n) != Function_Codes.end())
