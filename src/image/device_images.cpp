@@ -7,9 +7,9 @@ namespace Image {
 
 Document_Paths Document_Paths::In_Folder(const QString& project_dir)
 {
-    return {Fs::join(project_dir, QStringLiteral("ParGen.xml")),
+    return { Fs::join(project_dir, QStringLiteral("ParGen.xml")),
         Fs::join(project_dir, QStringLiteral("var.xml")),
-        Fs::join(project_dir, QStringLiteral("EnableFunctions.xml"))};
+        Fs::join(project_dir, QStringLiteral("EnableFunctions.xml")) };
 }
 
 Compile_Result Compile_Device_Images(const Document_Paths& paths)
@@ -38,10 +38,12 @@ Xml::Status Save_Device_Images(const QString& project_dir, const Compile_Result&
                                                  : QStringLiteral("the folder cannot be created");
         return Xml::Status::failure(QStringLiteral("%1: %2").arg(bin, why));
     }
-    // Both images are complete before either file is touched.
+    // Both images are complete before either file is touched, and both are
+    // written before either replaces the image of an earlier update.
     QString reason;
-    if (!Fs::write_file_atomic(Fs::join(bin, QLatin1String(Bank_A_File)), images.bank_a, &reason) ||
-        !Fs::write_file_atomic(Fs::join(bin, QLatin1String(Bank_K_File)), images.bank_k, &reason))
+    if (!Fs::write_files_atomic({ { Fs::join(bin, QLatin1String(Bank_A_File)), images.bank_a },
+                                    { Fs::join(bin, QLatin1String(Bank_K_File)), images.bank_k } },
+            &reason))
         return Xml::Status::failure(reason);
     return Xml::Status::success();
 }

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <memory>
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -64,7 +66,7 @@ namespace {
 // The rename is only durable once the folder entry itself reaches the disk.
 void Sync_Folder(const QString& path)
 {
-    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    const QByteArray folder = QFile::encodeName(path);
     const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY);
     if (fd >= 0) {
         ::fsync(fd);
@@ -76,25 +78,39 @@ void Sync_Folder(const QString& path)
 
 bool write_file_atomic(const QString& path, const QByteArray& bytes, QString* reason)
 {
-    QSaveFile file(path);
-    // Without this a folder that forbids new files would make QSaveFile fall
-    // back to writing the target in place.
-    file.setDirectWriteFallback(false);
-    auto fail = [&](const QString& why) {
+    return write_files_atomic({ { path, bytes } }, reason);
+}
+
+bool write_files_atomic(const std::vector<File_Content>& files, QString* reason)
+{
+    auto fail = [&](const QString& path, const QString& why) {
         if (reason)
             *reason = QStringLiteral("%1: %2").arg(path, why);
         return false;
     };
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(file.errorString());
-    if (file.write(bytes) != bytes.size()) {
-        const QString why = file.errorString();
-        file.cancelWriting();
-        return fail(why);
+    std::vector<std::unique_ptr<QSaveFile>> pending;
+    for (const File_Content& file : files) {
+        auto& out = pending.emplace_back(std::make_unique<QSaveFile>(file.path));
+        // Without this a folder that forbids new files would make QSaveFile
+        // fall back to writing the target in place.
+        out->setDirectWriteFallback(false);
+        if (!out->open(QIODevice::WriteOnly))
+            return fail(file.path, out->errorString());
+        if (out->write(file.bytes) != file.bytes.size())
+            return fail(file.path, out->errorString());
     }
-    if (!file.commit())
-        return fail(file.errorString());
-    Sync_Folder(path);
+    // Every temporary file is whole; now each is flushed to disk and renamed.
+    // (QSaveFile drops the temporary files of an early return above.)
+    QStringList folders;
+    for (std::size_t i = 0; i < pending.size(); ++i) {
+        if (!pending[i]->commit())
+            return fail(files[i].path, pending[i]->errorString());
+        const QString folder = QFileInfo(files[i].path).absolutePath();
+        if (!folders.contains(folder))
+            folders << folder;
+    }
+    for (const QString& folder : folders)
+        Sync_Folder(folder);
     return true;
 }
 

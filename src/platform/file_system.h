@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 // The file operations of the configurator. Paths are joined with "/".
 namespace Fs {
 
@@ -24,5 +26,16 @@ bool read_file(const QString& path, QByteArray& bytes, QString* reason = nullptr
 // flushed to disk and renamed over the target, then syncs the folder. On
 // failure the old file is untouched and reason holds the system's description.
 bool write_file_atomic(const QString& path, const QByteArray& bytes, QString* reason = nullptr);
+
+struct File_Content {
+    QString path;
+    QByteArray bytes;
+};
+
+// Writes files that belong together, each atomically as above. All of them
+// are written to their temporary files before any replaces its target, and a
+// failure while writing leaves every target untouched; each folder is synced
+// once at the end.
+bool write_files_atomic(const std::vector<File_Content>& files, QString* reason = nullptr);
 
 } // namespace Fs
