@@ -1,7 +1,9 @@
 #include "app/window_header.h"
 
 #include <QFont>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 Window_Header Make_Window_Header(QWidget* parent, const QString& sw_code)
@@ -35,4 +37,31 @@ Window_Header Make_Window_Header(QWidget* parent, const QString& sw_code)
     layout->addWidget(h.L_SW_Code);
     layout->addWidget(h.L_SW_Desc);
     return h;
+}
+
+QPushButton* Make_Dialog_Button(QWidget* parent, const char* name)
+{
+    auto* button = new QPushButton(parent);
+    button->setObjectName(QString::fromLatin1(name));
+    return button;
+}
+
+QVBoxLayout* Lay_Out_Dialog(
+    QWidget* window, const Window_Header& header, std::initializer_list<QPushButton*> buttons)
+{
+    auto* layout = new QVBoxLayout(window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(header.strip);
+
+    auto* content = new QVBoxLayout;
+    content->setContentsMargins(16, 12, 16, 12);
+    layout->addLayout(content, 1);
+
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(16, 0, 16, 12);
+    row->addStretch();
+    for (QPushButton* button : buttons)
+        row->addWidget(button);
+    layout->addLayout(row);
+    return content;
 }

@@ -2,7 +2,10 @@
 
 #include <QString>
 
+#include <initializer_list>
+
 class QLabel;
+class QPushButton;
 class QWidget;
 class QVBoxLayout;
 
@@ -15,3 +18,12 @@ struct Window_Header {
 };
 
 Window_Header Make_Window_Header(QWidget* parent, const QString& sw_code);
+
+// A named push button of a dialog.
+QPushButton* Make_Dialog_Button(QWidget* parent, const char* name);
+
+// The plain dialog layout: the header strip on top, then the returned content
+// layout (with margins), then the row of buttons on the right. The caller adds
+// its widgets to the content layout.
+QVBoxLayout* Lay_Out_Dialog(
+    QWidget* window, const Window_Header& header, std::initializer_list<QPushButton*> buttons);

@@ -37,28 +37,16 @@ TFNew_Project::TFNew_Project(Ui_Context& ctx, QWidget* parent)
     Label1->setObjectName(QStringLiteral("Label1"));
     E_New_Proj = new QLineEdit(this);
     E_New_Proj->setObjectName(QStringLiteral("E_New_Proj"));
-    Btn_OK = new QPushButton(this);
-    Btn_OK->setObjectName(QStringLiteral("Btn_OK"));
-    Btn_Cancel = new QPushButton(this);
-    Btn_Cancel->setObjectName(QStringLiteral("Btn_Cancel"));
+    Btn_OK = Make_Dialog_Button(this, "Btn_OK");
+    Btn_Cancel = Make_Dialog_Button(this, "Btn_Cancel");
     // Enter in the name field is handled below; the buttons must not take it too.
     Btn_OK->setAutoDefault(false);
     Btn_Cancel->setAutoDefault(false);
 
-    auto* body = new QVBoxLayout;
-    body->setContentsMargins(16, 12, 16, 12);
-    body->addWidget(Label1);
-    body->addWidget(E_New_Proj);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(Btn_OK);
-    buttons->addWidget(Btn_Cancel);
-    body->addLayout(buttons);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(header_.strip);
-    layout->addLayout(body);
+    QVBoxLayout* content = Lay_Out_Dialog(this, header_, { Btn_OK, Btn_Cancel });
+    content->addWidget(Label1);
+    content->addWidget(E_New_Proj);
+    content->addStretch();
 
     connect(Btn_OK, &QPushButton::clicked, this, &TFNew_Project::Btn_OKClick);
     connect(Btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -41,26 +41,13 @@ TFOpenConf::TFOpenConf(Ui_Context& ctx, QWidget* parent)
     ListBox1 = new QListWidget(this);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
     ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
-    Btn_OK = new QPushButton(this);
-    Btn_OK->setObjectName(QStringLiteral("Btn_OK"));
+    Btn_OK = Make_Dialog_Button(this, "Btn_OK");
     Btn_OK->setDefault(true);
-    Btn_Cancel = new QPushButton(this);
-    Btn_Cancel->setObjectName(QStringLiteral("Btn_Cancel"));
+    Btn_Cancel = Make_Dialog_Button(this, "Btn_Cancel");
 
-    auto* body = new QVBoxLayout;
-    body->setContentsMargins(16, 12, 16, 12);
-    body->addWidget(Label1);
-    body->addWidget(ListBox1, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(Btn_OK);
-    buttons->addWidget(Btn_Cancel);
-    body->addLayout(buttons);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(header_.strip);
-    layout->addLayout(body, 1);
+    QVBoxLayout* content = Lay_Out_Dialog(this, header_, { Btn_OK, Btn_Cancel });
+    content->addWidget(Label1);
+    content->addWidget(ListBox1, 1);
 
     connect(Btn_OK, &QPushButton::clicked, this, &QDialog::accept);
     connect(Btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
