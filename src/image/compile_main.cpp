@@ -56,12 +56,12 @@ int main(int argc, char** argv)
         Print_Line(stderr, images.error);
         return 1;
     }
-    for (const QString& warning : images.warnings)
-        Print_Line(stderr, QStringLiteral("warning: ") + warning);
     const Xml::Status saved = Image::Save_Device_Images(project_dir, images);
     if (!saved) {
-        Print_Line(stderr, saved.reason);
+        Print_Line(stderr, saved.reason); // the one line of a failure
         return 1;
     }
+    for (const QString& warning : images.warnings)
+        Print_Line(stderr, QStringLiteral("warning: ") + warning);
     return 0;
 }

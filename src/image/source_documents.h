@@ -17,7 +17,8 @@ struct Compile_Stop {
     QString reason;
 };
 
-// A text in double quotes, as the messages show a value.
+// A text in double quotes, as the messages show a value; control characters
+// are escaped (\n, \r, \t, \xHH) so the message keeps to one line.
 QString Quoted(const QString& text);
 
 // One document of the configuration. It is read from disk at most once per
