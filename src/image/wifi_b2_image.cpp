@@ -52,7 +52,7 @@ void Read_WiFi_B2_Parameters(Byte_Image& b, const Parameter_Reader& p)
     b.put_u32(400, Baud_Rate_Table(p.with_default("BAUD", 7))); // the index as it is, not cut to a byte
     b.put_u8(424, p.with_default("PARITY", 0)); // the document code: 0 none, 3 odd, 2 even
     b.put_u32(32, p.with_default("TIME_OUT", 1000));
-    b.put_u8(430, p.with_default("StopBit_RS485", 0) + 1); // the number of stop bits
+    b.put_u8(430, std::uint32_t(p.with_default("StopBit_RS485", 0)) + 1); // the number of stop bits
     // The device has no idle-time switch, so Enable_Delay_From_Last_Byte is not read.
     b.put_u32(36, p.with_default("Delay_From_Last_Byte", 0));
     b.put_u8(1273, p.with_default("WiFi_Type", 0)); // 0 access point, 1 client
@@ -75,7 +75,7 @@ void Read_WiFi_B2_Parameters(Byte_Image& b, const Parameter_Reader& p)
     b.put_u32(1264, Address_Word(p.octets_with_default("WiFi_DHCP_SM", {255, 255, 255, 0})));
     b.put_u32(1268, p.with_default("WiFi_Lease_Time", 86400)); // seconds
     b.put_text(1300, 32, p.refuse_longer("WiFi_Name", p.text("WiFi_Name").value_or(QString()), 32));
-    b.put_u8(1272, p.with_default("WiFi_Max_Client", 9) + 1); // the number of clients
+    b.put_u8(1272, std::uint32_t(p.with_default("WiFi_Max_Client", 9)) + 1); // the number of clients
     b.put_u8(1274, p.with_default("WiFi_Channel", 1)); // 0 searches for a channel
     b.put_u8(1275, b.at(1274) == 0 ? 1 : 0);
 }
