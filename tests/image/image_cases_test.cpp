@@ -4,6 +4,7 @@
 
 #include "image_documents.h"
 
+#include "image/byte_image.h"
 #include "image/device_images.h"
 
 #include <QTemporaryDir>
@@ -189,7 +190,7 @@ std::vector<Case> Cases()
             .expect = {A(15000, Zero_Bytes(1000))},
             .warning = "element \"TCP_IP1\" is missing"},
         {.name = "bank_a_snmp_texts_cut_to_13",
-            .par_gen = Settings({{"SNMP_PUBLIC", "public_16_chars"}, {"SNMP_PRIVATE", "private"}}),
+            .par_gen = Settings({{"SNMP_PUBLIC", "public_16_chars!"}, {"SNMP_PRIVATE", "private"}}),
             .expect = {A(15014, Text_Bytes("public_16_cha")), A(15027, {0}), A(15028, Text_Bytes("private")),
                 A(15035, Zero_Bytes(7))}},
         {.name = "bank_a_optional_elements",
@@ -265,6 +266,10 @@ std::vector<Case> Cases()
         {.name = "wired_baud_taken_modulo_256",
             .par_gen = Settings({{"BAUD", "259"}}),
             .expect = {K(12, LE32(9600)), K(60, LE32(9600))}},
+        {.name = "wired_frame_fields_taken_modulo_256",
+            .par_gen = Settings({{"DATABITS", "257"}, {"PARITY", "259"}, {"StopBit_RS485", "257"}}),
+            .expect = {K(16, LE16(7)), K(18, LE16(1)), K(20, LE32(257)), K(64, LE16(7)), K(66, LE16(1)),
+                K(68, LE32(257))}},
         {.name = "wired_baud_minus_one",
             .par_gen = Settings({{"BAUD", "-1"}}),
             .expect = {K(12, LE32(9600))}},
@@ -276,6 +281,10 @@ std::vector<Case> Cases()
             .par_gen = Settings({{"EN_Gateway", "1"}, {"TCP_GAT1", "10"}, {"TCP_GAT2", "0"},
                 {"TCP_GAT3", "0"}, {"TCP_GAT4", "1"}}),
             .expect = {K(48, {0x0A, 0x00, 0x00, 0x01})}},
+        {.name = "wired_gateway_octets_missing",
+            .par_gen = Settings({{"EN_Gateway", "1"}, {"TCP_GAT3", Drop}, {"TCP_GAT4", Drop}}),
+            .expect = {K(48, {192, 168, 2, 1})},
+            .warning = "element \"TCP_GAT3\" is missing"},
         {.name = "wired_gateway_switch_read_as_a_number",
             .par_gen = Settings({{"EN_Gateway", " 0x1"}, {"TCP_GAT4", "x"}}),
             .expect = {K(48, {192, 168, 0, 1})},
@@ -344,14 +353,24 @@ std::vector<Case> Cases()
         {.name = "a1_constants_and_defaults",
             .par_gen = Settings(A1({})),
             .expect = {K(0, LE32(250000)), K(4, LE32(250000)), K(8, LE32(115200)), K(12, LE16(8)),
-                K(14, LE16(0)), K(28, LE32(1000)),
+                K(14, LE16(0)), K(16, Zero_Bytes(12)), K(28, LE32(1000)), K(32, Zero_Bytes(44)),
                 K(76, {192, 168, 0, 10, 255, 255, 255, 0, 255, 255, 255, 255}), K(88, LE16(2007)),
                 K(90, {0xF6, 0x01, 0xF6, 0x01}), K(96, Text_Bytes("ssid_name")), K(105, Zero_Bytes(23)),
-                K(128, {0x40, 0x14}), K(132, LE32(115200)), K(136, LE16(8)), K(232, Zero_Bytes(1812))}},
+                K(128, {0x40, 0x14}), K(132, LE32(115200)), K(136, LE16(8)), K(138, Zero_Bytes(14)),
+                K(232, Zero_Bytes(1812))}},
+        {.name = "a1_optional_elements_missing",
+            .par_gen = Settings(A1({{"TIME_OUT", Drop}, {"Delay_From_Last_Byte", Drop}, {"Protection_Type", Drop},
+                {"NoFrame_RTU_Timeout", Drop}, {"Password", Drop}, {"StopBit_RS485", Drop}})),
+            .expect = {K(16, LE32(0)), K(28, LE32(1000)), K(36, LE32(0)), K(129, {0x14}), K(140, LE32(0)),
+                K(166, {0}), K(168, Zero_Bytes(64))},
+            .warning = "element \"TIME_OUT\" is missing"},
         {.name = "a1_parity_odd",
             .par_gen = Settings(A1({{"PARITY", "3"}})),
             .expect = {K(14, LE16(3)), K(138, LE16(3))}},
         {.name = "a1_parity_even", .par_gen = Settings(A1({{"PARITY", "2"}})), .expect = {K(14, LE16(2))}},
+        {.name = "a1_parity_taken_modulo_256",
+            .par_gen = Settings(A1({{"PARITY", "-254"}})),
+            .expect = {K(14, LE16(2)), K(138, LE16(2))}},
         {.name = "a1_parity_stray_code",
             .par_gen = Settings(A1({{"PARITY", "1"}})),
             .expect = {K(14, LE16(0)), K(138, LE16(0))}},
@@ -367,6 +386,9 @@ std::vector<Case> Cases()
         {.name = "a1_gateway_switch_missing_keeps_octets",
             .par_gen = Settings(A1({{"EN_Gateway", Drop}, {"TCP_GAT3", "7"}})),
             .expect = {K(84, {192, 168, 7, 1})}},
+        {.name = "a1_gateway_switch_compared_as_text",
+            .par_gen = Settings(A1({{"EN_Gateway", "00"}})),
+            .expect = {K(84, {192, 168, 0, 1})}},
         {.name = "a1_gateway_on",
             .par_gen = Settings(A1({{"EN_Gateway", "1"}})),
             .expect = {K(84, {192, 168, 0, 1})}},
@@ -462,6 +484,9 @@ std::vector<Case> Cases()
         {.name = "b2_gateway_on",
             .par_gen = Settings(B2({{"EN_Gateway", "1"}, {"TCP_GAT1", "10"}})),
             .expect = {K(48, {10, 168, 0, 1})}},
+        {.name = "b2_gateway_switch_compared_as_text",
+            .par_gen = Settings(B2({{"EN_Gateway", "01"}})),
+            .expect = {K(48, {0xFF, 0xFF, 0xFF, 0xFF})}},
         {.name = "b2_gateway_switch_missing",
             .par_gen = Settings(B2({{"EN_Gateway", Drop}})),
             .expect = {K(48, {0xFF, 0xFF, 0xFF, 0xFF})}},
@@ -534,7 +559,10 @@ std::vector<Case> Cases()
                 "<!--note--><General_Parameter><Device_Select>2</Device_Select><TCP_PORT>600</TCP_PORT>"
                 "<WiFi_Channel>5</WiFi_Channel></General_Parameter>",
             .bank_k_length = 18048,
-            .expect = {K(54, LE16(502)), K(1274, {1})},
+            .expect = {K(32, LE32(1000)), K(40, {192, 168, 0, 10, 255, 255, 255, 0, 255, 255, 255, 255}),
+                K(54, {0xF6, 0x01, 0xF6, 0x01}), K(97, {0x04}), K(400, LE32(115200)), K(424, {0}), K(430, {1}),
+                K(1244, {192, 168, 0, 11, 255, 255, 255, 0, 255, 255, 255, 255}), K(1256, LE16(502)),
+                K(1260, {192, 168, 0, 200, 255, 255, 255, 0}), K(1268, LE32(86400)), K(1272, {10, 0, 1, 0})},
             .warning = "element \"TCP_IP1\" is missing"},
         {.name = "b2_document_values",
             .par_gen = Settings(B2(
@@ -545,6 +573,24 @@ std::vector<Case> Cases()
                 K(1258, {1, 2, 192, 168, 0, 100}), K(1268, LE32(3600)), K(1273, {1}),
                 K(1300, Text_Bytes("node")), K(1332, {1})}},
     };
+}
+
+// Baud_Rate_Table, index by index, and an index outside it.
+TEST(Shared_Rules, baud_rate_table)
+{
+    const std::pair<int, std::uint32_t> rates[] = {{0, 1200}, {1, 2400}, {2, 4800}, {3, 9600}, {4, 19200},
+        {5, 38400}, {6, 57600}, {7, 115200}, {8, 230400}, {9, 460800}, {10, 921600}, {11, 9600}, {-1, 9600}};
+    for (const auto& [index, rate] : rates)
+        EXPECT_EQ(Image::Baud_Rate_Table(index), rate) << "index " << index;
+}
+
+// A block whose bytes 0 to 2043 are zero but for 0x61, 0x62 and 0x63 carries 26 01 00 00.
+TEST(Shared_Rules, block_checksum_example)
+{
+    Image::Byte_Image block(Image::Parameter_Block_Size);
+    block.put_all({{0, 1, 0x61}, {1000, 1, 0x62}, {2043, 1, 0x63}});
+    Image::Seal_Parameter_Block(block);
+    EXPECT_EQ(block.bytes().right(4), QByteArray::fromHex("26010000"));
 }
 
 // Rows print by name, not as a dump of their bytes.
