@@ -19,7 +19,7 @@ Enable_Functions_Load Read_Enable_Functions(const QString& path)
     pugi::xml_document doc;
     load.problem = Load_Document(path, doc);
     int row = 0;
-    for (pugi::xml_node element : Xml::first_node(doc).children()) {
+    for (pugi::xml_node element : Table_Rows(doc)) {
         ++row;
         std::array<QString, Attribute_Names.size()> values;
         for (size_t i = 0; i < Attribute_Names.size(); ++i) {

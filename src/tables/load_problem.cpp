@@ -5,6 +5,8 @@
 
 #include <QFileInfo>
 
+#include <cstring>
+
 namespace Tables {
 
 QString Load_Problem::text() const
@@ -28,6 +30,18 @@ std::optional<Load_Problem> Load_Document(const QString& path, pugi::xml_documen
         return Load_Problem { path, 0, {}, status.reason };
     }
     return std::nullopt;
+}
+
+pugi::xml_object_range<pugi::xml_node_iterator> Table_Rows(const pugi::xml_document& doc)
+{
+    const pugi::xml_node root = Xml::first_node(doc);
+    // The parser keeps the blanks of an otherwise empty element as one text
+    // node, so that element texts read back exactly; here they are no row.
+    const pugi::xml_node only = root.first_child();
+    if (only.type() == pugi::node_pcdata && !only.next_sibling()
+        && std::strspn(only.value(), " \t\r\n") == std::strlen(only.value()))
+        return { root.end(), root.end() };
+    return root.children();
 }
 
 } // namespace Tables

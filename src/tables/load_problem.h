@@ -27,4 +27,9 @@ struct Load_Problem {
 // document without rows, and is no problem: a new configuration has none.
 std::optional<Load_Problem> Load_Document(const QString& path, pugi::xml_document& doc);
 
+// The rows of a loaded table document: the child nodes of its first top-level
+// node, in document order. A root holding nothing but blanks (an empty table
+// laid out over several lines) has no rows, as the image compiler reads it.
+pugi::xml_object_range<pugi::xml_node_iterator> Table_Rows(const pugi::xml_document& doc);
+
 } // namespace Tables

@@ -56,7 +56,7 @@ Var_Load Read_Var(const QString& path)
     pugi::xml_document doc;
     load.problem = Load_Document(path, doc);
     int row = 0;
-    for (pugi::xml_node element : Xml::first_node(doc).children()) {
+    for (pugi::xml_node element : Table_Rows(doc)) {
         if (row == Translate_Rows) {
             ++load.rows_not_loaded;
             continue;

@@ -131,6 +131,15 @@ TEST_F(Enable_Functions_Document, MissingAttributeStopsAfterTheRowsBeforeIt)
     }
 }
 
+TEST_F(Enable_Functions_Document, RootHoldingOnlyBlanksHasNoRows)
+{
+    for (const char* blanks : { " ", "\n", "\r\n  \t" }) {
+        const Enable_Functions_Load load = Read(blanks);
+        EXPECT_FALSE(load.problem) << load.problem.value_or(Load_Problem {}).text().toStdString();
+        EXPECT_EQ(load.functions, Enabled_Functions {});
+    }
+}
+
 TEST_F(Enable_Functions_Document, FileThatIsNotWellFormedKeepsTheDefaults)
 {
     Write_Bytes(path, "<EnabledFunctions>" + Row("1", "N") + "<row");

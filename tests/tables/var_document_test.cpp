@@ -155,6 +155,15 @@ TEST_F(Var_Document, FileThatIsNotWellFormedGivesTheParsersReason)
     EXPECT_EQ(load.table, Translate_Table {});
 }
 
+TEST_F(Var_Document, RootHoldingOnlyBlanksHasNoRows)
+{
+    for (const char* blanks : { " ", "\n", "\r\n  \t" }) {
+        const Var_Load load = Read(QByteArray("<TCP_TO_RTU>") + blanks + "</TCP_TO_RTU>");
+        EXPECT_FALSE(load.problem) << load.problem.value_or(Load_Problem {}).text().toStdString();
+        EXPECT_EQ(load.table, Translate_Table {});
+    }
+}
+
 TEST_F(Var_Document, RowsPastTheGridAreCountedNotLoaded)
 {
     QByteArray bytes = "<TCP_TO_RTU>";
