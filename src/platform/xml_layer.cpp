@@ -7,7 +7,8 @@
 namespace Xml {
 namespace {
 
-constexpr unsigned Parse_Options = pugi::parse_default | pugi::parse_comments | pugi::parse_ws_pcdata_single;
+constexpr unsigned Parse_Options
+    = pugi::parse_default | pugi::parse_comments | pugi::parse_pi | pugi::parse_ws_pcdata_single;
 
 Status From_Parse_Result(const pugi::xml_parse_result& result)
 {

@@ -8,8 +8,9 @@
 #include <optional>
 
 // The configurator's XML documents go through these few operations over pugixml.
-// Reading keeps comments as nodes, so "the first top-level node" is really the
-// first node of the file (a comment before the root is that node); an XML
+// Reading keeps comments and processing instructions as nodes, so "the first
+// top-level node" is really the first node of the file (a comment before the
+// root is that node); an XML
 // declaration is skipped. Whitespace between elements is dropped, but an element
 // whose only content is whitespace keeps it, so texts read back exactly.
 namespace Xml {

@@ -23,6 +23,10 @@ TEST(XmlLayer, FirstNodeIsTheFirstNodeOfTheFileButNotTheDeclaration)
 
     pugi::xml_document declared = Parse("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Root/>");
     EXPECT_STREQ(Xml::first_node(declared).name(), "Root");
+
+    // Any other processing instruction is a node like the comment.
+    pugi::xml_document instructed = Parse("<?xml-stylesheet href=\"a.xsl\"?><Root/>");
+    EXPECT_EQ(Xml::first_node(instructed).type(), pugi::node_pi);
 }
 
 TEST(XmlLayer, ElementTextIsKeptExactly)
