@@ -15,7 +15,6 @@ namespace {
 template <class Dialog> Dialog* Create(Ui_Context& ctx, QWidget* main, Window_Slot slot)
 {
     auto* dialog = new Dialog(ctx, main);
-    dialog->setWindowFlag(Qt::Dialog);
     if constexpr (std::is_base_of_v<Lang_Window, Dialog>)
         ctx.windows.add(slot, dialog, dialog);
     else
