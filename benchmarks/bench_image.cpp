@@ -2,9 +2,9 @@
 // settings, the enabled functions), per device variant, against the floor of
 // parsing the same documents as often as the update step reads them.
 
+#include "base/file_system.h"
+#include "base/xml_layer.h"
 #include "image/device_images.h"
-#include "platform/file_system.h"
-#include "platform/xml_layer.h"
 
 #include <QTemporaryDir>
 

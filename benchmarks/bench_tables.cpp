@@ -3,7 +3,7 @@
 // measured in the same run: pugixml alone parsing or printing the same
 // document.
 
-#include "platform/xml_layer.h"
+#include "base/xml_layer.h"
 #include "tables/translate_check.h"
 #include "tables/translate_table_model.h"
 #include "tables/var_document.h"

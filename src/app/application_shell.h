@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/shared_state.h"
-#include "app/ui_context.h"
-#include "app/window_registry.h"
+#include "base/shared_state.h"
+#include "ui/ui_context.h"
+#include "ui/window_registry.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #include "app/settings_file.h"
 
-#include "app/shared_state.h"
-#include "platform/file_system.h"
+#include "base/file_system.h"
+#include "base/shared_state.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "app/tfabout.h"
 
-#include "app/product.h"
-#include "app/ui_context.h"
+#include "base/product.h"
+#include "ui/ui_context.h"
 
 #include <QApplication>
 #include <QGridLayout>

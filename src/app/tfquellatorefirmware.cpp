@@ -1,15 +1,15 @@
 #include "app/tfquellatorefirmware.h"
 
-#include "app/product.h"
 #include "app/settings_file.h"
-#include "app/startup.h"
-#include "app/text_rules.h"
-#include "app/ui_context.h"
+#include "base/file_system.h"
+#include "base/product.h"
+#include "base/startup.h"
+#include "base/text_rules.h"
+#include "base/xml_layer.h"
 #include "config/tfopenconf.h"
 #include "image/device_images.h"
 #include "lang/load_language.h"
-#include "platform/file_system.h"
-#include "platform/xml_layer.h"
+#include "ui/ui_context.h"
 
 #include <QCloseEvent>
 #include <QDialog>
@@ -74,7 +74,7 @@ void TFQuellatoreFirmWare::FormCreate(const QString& dir_exe)
     setWindowTitle(s.Title_Text);
     header_.L_SW_Code->setText(s.SW_Code);
     header_.L_SW_Desc->setText(s.SW_Description);
-    Load_Language(s);
+    Load_Language(s.Language_Table, s.Dir_Language, s.Language_Name);
     Resolve_Project_Dir(s);
     Set_Lang();
     Set_Files();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/window_header.h"
-#include "app/window_registry.h"
+#include "ui/window_header.h"
+#include "ui/window_registry.h"
 
 #include <QWidget>
 

@@ -1,8 +1,8 @@
 #include "config/tfnew_project.h"
 
-#include "app/startup.h"
-#include "app/ui_context.h"
-#include "platform/file_system.h"
+#include "base/file_system.h"
+#include "base/startup.h"
+#include "ui/ui_context.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "config/tfopenconf.h"
 
-#include "app/ui_context.h"
-#include "platform/file_system.h"
+#include "base/file_system.h"
+#include "ui/ui_context.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -2,8 +2,8 @@
 // into bin/bank_A.bin and bin/bank_k.bin, as the update step of the
 // configurator does, without opening a window.
 
+#include "base/file_system.h"
 #include "image/device_images.h"
-#include "platform/file_system.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "image/device_images.h"
 
+#include "base/file_system.h"
 #include "image/image_steps.h"
-#include "platform/file_system.h"
 
 namespace Image {
 

@@ -1,6 +1,6 @@
 #include "image/parameter_reader.h"
 
-#include "app/text_rules.h"
+#include "base/text_rules.h"
 
 namespace Image {
 

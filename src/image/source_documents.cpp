@@ -1,6 +1,6 @@
 #include "image/source_documents.h"
 
-#include "platform/file_system.h"
+#include "base/file_system.h"
 
 namespace Image {
 

@@ -1,6 +1,6 @@
 #include "image/table_rows.h"
 
-#include "app/text_rules.h"
+#include "base/text_rules.h"
 
 #include <cstring>
 #include <iterator>

@@ -1,7 +1,7 @@
 #include "lang/language_table.h"
 
-#include "app/text_rules.h"
-#include "platform/file_system.h"
+#include "base/file_system.h"
+#include "base/text_rules.h"
 
 #include <QStringDecoder>
 
@@ -9,30 +9,31 @@
 
 namespace Lang {
 
-const QString& Table::operator[](int index) const
-{
-    static const QString empty;
-    return index >= 0 && index < texts_.size() ? texts_[index] : empty;
-}
+namespace {
 
-void Table::Load_Default_Texts()
+void Apply_Line(Text_Table& table, QStringView raw);
+
+} // namespace
+
+void Load_Default_Texts(Text_Table& table)
 {
-    texts_.clear();
-    texts_.reserve(Table_Size);
+    QStringList texts;
+    texts.reserve(Table_Size);
     for (int i = 0; i < Table_Size; ++i)
-        texts_.append(QString::fromUtf8(Default_Text(i)));
+        texts.append(QString::fromUtf8(Default_Text(i)));
+    table.assign(std::move(texts));
 }
 
-bool Table::Read_Language_File(const QString& path)
+bool Read_Language_File(Text_Table& table, const QString& path)
 {
     QByteArray bytes;
     if (!Fs::read_file(path, bytes))
         return false;
-    Apply_Lines(Decode_Language_File(bytes));
+    Apply_Lines(table, Decode_Language_File(bytes));
     return true;
 }
 
-void Table::Apply_Lines(const QString& content)
+void Apply_Lines(Text_Table& table, const QString& content)
 {
     // A line ends at CR, at LF or at the pair; the empty "line" between CR and
     // LF is ignored like any other empty line, so one split on either serves.
@@ -40,13 +41,15 @@ void Table::Apply_Lines(const QString& content)
     qsizetype begin = 0;
     for (qsizetype i = 0; i <= all.size(); ++i) {
         if (i == all.size() || all[i] == u'\r' || all[i] == u'\n') {
-            Apply_Line(all.sliced(begin, i - begin));
+            Apply_Line(table, all.sliced(begin, i - begin));
             begin = i + 1;
         }
     }
 }
 
-void Table::Apply_Line(QStringView raw)
+namespace {
+
+void Apply_Line(Text_Table& table, QStringView raw)
 {
     const QString line = Trim_Blanks(raw);
     if (!line.startsWith(QLatin1String("STR")))
@@ -64,7 +67,7 @@ void Table::Apply_Line(QStringView raw)
         return;
     const std::optional<int> index
         = Read_Int(Trim_Blanks(QStringView(line).sliced(field_start, field_length)));
-    if (!index || *index < 0 || *index >= size())
+    if (!index || *index < 0 || *index >= table.size())
         return;
 
     // An empty text means "not translated": the entry keeps what it had.
@@ -86,10 +89,8 @@ void Table::Apply_Line(QStringView raw)
     if (fence >= 0)
         text.truncate(fence);
 
-    texts_[*index] = text;
+    table.set(*index, text);
 }
-
-namespace {
 
 // Windows-1252 differs from Latin-1 only in 0x80 to 0x9F. The five bytes it
 // leaves undefined are passed through as the C1 controls of the same code,

@@ -1,33 +1,33 @@
 #include "lang/load_language.h"
 
-#include "app/shared_state.h"
-#include "platform/file_system.h"
+#include "base/file_system.h"
+#include "lang/language_table.h"
 
 namespace {
 
-QString Language_File(const Shared_State& state, const QString& language)
+QString Language_File(const QString& dir_language, const QString& language)
 {
-    return Fs::join(state.Dir_Language, language + QStringLiteral(".lng"));
+    return Fs::join(dir_language, language + QStringLiteral(".lng"));
 }
 
 } // namespace
 
-void Load_Language(Shared_State& state)
+void Load_Language(Text_Table& table, const QString& dir_language, QString& language_name)
 {
     // Every load starts from English, so whatever the chosen file leaves out
     // is English and nothing of a previously loaded language survives.
-    state.Language_Table.Load_Default_Texts();
+    Lang::Load_Default_Texts(table);
 
-    const QString chosen = Language_File(state, state.Language_Name);
+    const QString chosen = Language_File(dir_language, language_name);
     if (Fs::file_exists(chosen)) {
         // A file that exists but cannot be read leaves the English texts;
         // the table is whole either way.
-        state.Language_Table.Read_Language_File(chosen);
+        Lang::Read_Language_File(table, chosen);
         return;
     }
 
-    state.Language_Name = QStringLiteral("English");
-    const QString english = Language_File(state, state.Language_Name);
+    language_name = QStringLiteral("English");
+    const QString english = Language_File(dir_language, language_name);
     if (Fs::file_exists(english))
-        state.Language_Table.Read_Language_File(english);
+        Lang::Read_Language_File(table, english);
 }

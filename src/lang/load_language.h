@@ -1,9 +1,11 @@
 #pragma once
 
-struct Shared_State;
+class QString;
+class Text_Table;
 
-// Fills Language_Table with the English texts, then applies the file of
-// Language_Name from Dir_Language. When that file is missing the language
-// becomes "English" (so the settings file remembers what is really shown) and
-// "English.lng", when present, adjusts the built-in texts.
-void Load_Language(Shared_State& state);
+// Fills the table with the English texts, then applies the file of
+// language_name from dir_language. When that file is missing the language
+// becomes "English" (language_name is changed, so the settings file remembers
+// what is really shown) and "English.lng", when present, adjusts the built-in
+// texts.
+void Load_Language(Text_Table& table, const QString& dir_language, QString& language_name);

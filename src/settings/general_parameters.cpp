@@ -1,6 +1,6 @@
 #include "settings/general_parameters.h"
 
-#include "app/text_rules.h"
+#include "base/text_rules.h"
 
 using namespace Par_Gen;
 

@@ -1,7 +1,7 @@
 #include "settings/par_gen_document.h"
 
-#include "app/text_rules.h"
-#include "platform/file_system.h"
+#include "base/file_system.h"
+#include "base/text_rules.h"
 
 using namespace Par_Gen;
 

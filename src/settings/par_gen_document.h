@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/xml_layer.h"
+#include "base/xml_layer.h"
 #include "settings/general_parameters.h"
 
 #include <QString>

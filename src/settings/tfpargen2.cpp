@@ -1,9 +1,9 @@
 #include "settings/tfpargen2.h"
 
-#include "app/ui_context.h"
 #include "settings/controllo_dati.h"
 #include "settings/fold_section.h"
 #include "settings/par_gen_document.h"
+#include "ui/ui_context.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/window_header.h"
-#include "app/window_registry.h"
 #include "settings/general_parameters.h"
+#include "ui/window_header.h"
+#include "ui/window_registry.h"
 
 #include <QDialog>
 #include <QHash>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/xml_layer.h"
+#include "base/xml_layer.h"
 #include "tables/enabled_functions.h"
 #include "tables/load_problem.h"
 

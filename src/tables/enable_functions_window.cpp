@@ -1,9 +1,9 @@
 #include "tables/enable_functions_window.h"
 
-#include "app/window_header.h"
 #include "tables/enable_functions_document.h"
 #include "tables/enable_functions_model.h"
 #include "tables/window_support.h"
+#include "ui/window_header.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

@@ -1,7 +1,7 @@
 #include "tables/load_problem.h"
 
-#include "platform/file_system.h"
-#include "platform/xml_layer.h"
+#include "base/file_system.h"
+#include "base/xml_layer.h"
 
 #include <QFileInfo>
 

@@ -1,7 +1,7 @@
 #include "tables/translate_check.h"
 
-#include "app/text_rules.h"
-#include "lang/language_table.h"
+#include "base/text_rules.h"
+#include "base/text_table.h"
 
 namespace Tables {
 namespace {
@@ -60,7 +60,7 @@ std::optional<Row_Error> Controllo_dati(const Translate_Table& table)
     return std::nullopt;
 }
 
-QString Row_Error_Text(const Lang::Table& texts, const Row_Error& error)
+QString Row_Error_Text(const Text_Table& texts, const Row_Error& error)
 {
     return texts[Text_Error_In_Row] + QString::number(error.row) + texts[error.message];
 }

@@ -4,9 +4,7 @@
 
 #include <optional>
 
-namespace Lang {
-class Table;
-}
+class Text_Table;
 
 namespace Tables {
 
@@ -33,6 +31,6 @@ struct Row_Error {
 std::optional<Row_Error> Controllo_dati(const Translate_Table& table);
 
 // "Error in Row " + row + the failing test's entry.
-QString Row_Error_Text(const Lang::Table& texts, const Row_Error& error);
+QString Row_Error_Text(const Text_Table& texts, const Row_Error& error);
 
 } // namespace Tables

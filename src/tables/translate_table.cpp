@@ -1,6 +1,6 @@
 #include "tables/translate_table.h"
 
-#include "app/text_rules.h"
+#include "base/text_rules.h"
 
 #include <algorithm>
 

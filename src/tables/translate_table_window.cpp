@@ -1,11 +1,11 @@
 #include "tables/translate_table_window.h"
 
-#include "app/window_header.h"
 #include "tables/data_type_delegate.h"
 #include "tables/translate_check.h"
 #include "tables/translate_table_model.h"
 #include "tables/var_document.h"
 #include "tables/window_support.h"
+#include "ui/window_header.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/ui_context.h"
-#include "app/window_registry.h"
+#include "ui/ui_context.h"
+#include "ui/window_registry.h"
 
 #include <QDialog>
 

@@ -1,6 +1,6 @@
 #include "tables/var_document.h"
 
-#include "app/text_rules.h"
+#include "base/text_rules.h"
 
 #include <QFileInfo>
 

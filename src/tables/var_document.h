@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/xml_layer.h"
+#include "base/xml_layer.h"
 #include "tables/load_problem.h"
 #include "tables/translate_table.h"
 

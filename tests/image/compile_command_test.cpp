@@ -3,7 +3,7 @@
 
 #include "image_documents.h"
 
-#include "platform/file_system.h"
+#include "base/file_system.h"
 
 #include <QDir>
 #include <QProcess>

@@ -3,8 +3,8 @@
 
 #include "image_documents.h"
 
+#include "base/file_system.h"
 #include "image/device_images.h"
-#include "platform/file_system.h"
 #include "settings/par_gen_document.h"
 #include "tables/enable_functions_document.h"
 #include "tables/var_document.h"

@@ -1,6 +1,6 @@
 #include "settings/par_gen_document.h"
 
-#include "platform/file_system.h"
+#include "base/file_system.h"
 
 #include <QTemporaryDir>
 

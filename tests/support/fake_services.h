@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/message_boxes.h"
-#include "platform/url_opener.h"
+#include "ui/message_boxes.h"
+#include "ui/url_opener.h"
 
 #include <QList>
 #include <QString>

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "app/shared_state.h"
-#include "app/startup.h"
-#include "app/ui_context.h"
+#include "base/file_system.h"
+#include "base/shared_state.h"
+#include "base/startup.h"
 #include "fake_services.h"
-#include "platform/file_system.h"
+#include "lang/language_table.h"
+#include "ui/ui_context.h"
 
 #include <QTemporaryDir>
 
@@ -16,7 +17,7 @@ struct Test_Env {
     Fake_Message_Boxes messages;
     Fake_Url_Opener urls;
     Window_Registry windows;
-    Ui_Context ctx{state, messages, urls, windows};
+    Ui_Context ctx { state, messages, urls, windows };
 
     Test_Env()
     {
@@ -24,7 +25,7 @@ struct Test_Env {
         Set_Product_Texts(state);
         state.Last_IP_Address = QStringLiteral("192.168.2.205");
         state.Language_Name = QStringLiteral("English");
-        state.Language_Table.Load_Default_Texts();
+        Lang::Load_Default_Texts(state.Language_Table);
     }
 
     // Creates the configuration folder (with "bin") and makes it active.

@@ -1,4 +1,5 @@
-#include "app/shared_state.h"
+#include "base/shared_state.h"
+#include "lang/language_table.h"
 #include "tables/translate_check.h"
 
 #include <gtest/gtest.h>
@@ -146,7 +147,7 @@ TEST(Table_Check, ReportsTheFirstFailingRowUpToTheLast)
 TEST(Table_Check, MessageJoinsRowNumberAndFailingEntry)
 {
     Shared_State state;
-    state.Language_Table.Load_Default_Texts();
+    Lang::Load_Default_Texts(state.Language_Table);
     EXPECT_EQ(Row_Error_Text(state.Language_Table, { 3, 178 }), state.Text(176) + "3" + state.Text(178));
 }
 

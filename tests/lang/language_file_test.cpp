@@ -1,6 +1,6 @@
 #include "lang/language_table.h"
 
-#include "platform/file_system.h"
+#include "base/file_system.h"
 
 #include "qstring_print.h"
 
@@ -102,17 +102,17 @@ protected:
         return path;
     }
 
-    static Lang::Table Read(const QString& path, bool* ok = nullptr)
+    static Text_Table Read(const QString& path, bool* ok = nullptr)
     {
-        Lang::Table table;
-        table.Load_Default_Texts();
-        const bool read = table.Read_Language_File(path);
+        Text_Table table;
+        Lang::Load_Default_Texts(table);
+        const bool read = Lang::Read_Language_File(table, path);
         if (ok)
             *ok = read;
         return table;
     }
 
-    static void Expect_Same(const Lang::Table& a, const Lang::Table& b)
+    static void Expect_Same(const Text_Table& a, const Text_Table& b)
     {
         ASSERT_EQ(a.size(), b.size());
         for (int i = 0; i < a.size(); ++i)
@@ -134,7 +134,7 @@ TEST_F(Language_File, Encodings_Give_The_Same_Table)
     QByteArray cp1252 = latin1.encode(QString(content).replace(u'–', u'-').replace(u'€', u'E'));
     cp1252.replace(" - E", " \x96 \x80");
 
-    const Lang::Table from_utf8 = Read(Write("utf8.lng", "\xEF\xBB\xBF" + content.toUtf8()));
+    const Text_Table from_utf8 = Read(Write("utf8.lng", "\xEF\xBB\xBF" + content.toUtf8()));
     EXPECT_EQ(from_utf8[12], u"Schließen");
     EXPECT_EQ(from_utf8[43], u"Seite ");
     EXPECT_EQ(from_utf8[168], u"Nr. °");
@@ -153,10 +153,10 @@ TEST_F(Language_File, That_Cannot_Be_Read_Leaves_The_Table)
     for (const char* name : paths) {
         SCOPED_TRACE(name);
         bool ok = true;
-        const Lang::Table table = Read(Fs::join(dir.path(), name), &ok);
+        const Text_Table table = Read(Fs::join(dir.path(), name), &ok);
         EXPECT_FALSE(ok);
-        Lang::Table english;
-        english.Load_Default_Texts();
+        Text_Table english;
+        Lang::Load_Default_Texts(english);
         Expect_Same(table, english);
     }
 }

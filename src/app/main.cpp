@@ -1,7 +1,7 @@
 #include "app/application_shell.h"
 #include "app/tfquellatorefirmware.h"
-#include "platform/message_boxes.h"
-#include "platform/url_opener.h"
+#include "ui/message_boxes.h"
+#include "ui/url_opener.h"
 
 #include <QApplication>
 #include <QScreen>

@@ -1,4 +1,4 @@
-#include "platform/file_system.h"
+#include "base/file_system.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "app/window_header.h"
+#include "ui/window_header.h"
 
 #include <QFont>
 #include <QHBoxLayout>

@@ -1,8 +1,8 @@
-#include "app/startup.h"
+#include "base/startup.h"
 
-#include "app/product.h"
-#include "app/shared_state.h"
-#include "platform/file_system.h"
+#include "base/file_system.h"
+#include "base/product.h"
+#include "base/shared_state.h"
 
 void Set_Folders(Shared_State& state, const QString& dir_exe)
 {

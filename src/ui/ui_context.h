@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/shared_state.h"
-#include "app/window_registry.h"
-#include "platform/message_boxes.h"
-#include "platform/url_opener.h"
+#include "base/shared_state.h"
+#include "ui/message_boxes.h"
+#include "ui/url_opener.h"
+#include "ui/window_registry.h"
 
 // What every window is handed when it is created: the shared state and the
 // services it talks to the user and the desktop through.

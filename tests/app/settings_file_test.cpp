@@ -1,6 +1,6 @@
 #include "app/settings_file.h"
-#include "app/shared_state.h"
-#include "platform/file_system.h"
+#include "base/file_system.h"
+#include "base/shared_state.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 #include "lang/load_language.h"
 
-#include "app/shared_state.h"
-#include "platform/file_system.h"
+#include "base/file_system.h"
+#include "base/shared_state.h"
 
 #include "qstring_print.h"
 
@@ -84,7 +84,7 @@ TEST_P(Load_Language_Test, Picks_The_File)
         Put(file);
     state.Language_Name = QString::fromUtf8(c.language);
 
-    Load_Language(state);
+    Load_Language(state.Language_Table, state.Dir_Language, state.Language_Name);
 
     EXPECT_EQ(state.Language_Name, QString::fromUtf8(c.language_after));
     ASSERT_EQ(state.Language_Table.size(), 600);
@@ -101,11 +101,11 @@ TEST_F(Load_Language_Again, Starts_From_English)
     Put({ "Italiano.lng", "STR12 = Informazioni\nSTR13 = Opzioni" });
     Put({ "Deutsch.lng", "STR13 = Optionen" });
     state.Language_Name = QStringLiteral("Italiano");
-    Load_Language(state);
+    Load_Language(state.Language_Table, state.Dir_Language, state.Language_Name);
     ASSERT_EQ(state.Text(12), u"Informazioni");
 
     state.Language_Name = QStringLiteral("Deutsch");
-    Load_Language(state);
+    Load_Language(state.Language_Table, state.Dir_Language, state.Language_Name);
     EXPECT_EQ(state.Language_Name, u"Deutsch");
     EXPECT_EQ(state.Language_Table.size(), 600);
     EXPECT_EQ(state.Text(12), u"Information");
@@ -122,7 +122,7 @@ TEST_F(Load_Language_Again, Unreadable_File_Keeps_The_Name_And_English)
         GTEST_SKIP() << "this user reads files without read permission";
 
     state.Language_Name = QStringLiteral("Italiano");
-    Load_Language(state);
+    Load_Language(state.Language_Table, state.Dir_Language, state.Language_Name);
     EXPECT_EQ(state.Language_Name, u"Italiano");
     EXPECT_EQ(state.Language_Table.size(), 600);
     EXPECT_EQ(state.Text(12), u"Information");

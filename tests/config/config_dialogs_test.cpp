@@ -138,4 +138,4 @@ private slots:
 };
 
 QTEST_MAIN(TestConfigDialogs)
-#include "test_config_dialogs.moc"
+#include "config_dialogs_test.moc"

@@ -1,5 +1,5 @@
-#include "platform/file_system.h"
-#include "platform/xml_layer.h"
+#include "base/file_system.h"
+#include "base/xml_layer.h"
 
 #include <QDir>
 #include <QTemporaryDir>

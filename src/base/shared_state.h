@@ -1,13 +1,13 @@
 #pragma once
 
-#include "lang/language_table.h"
+#include "base/text_table.h"
 
 #include <QString>
 
 // Everything the windows share for the whole run. One instance, owned by the
 // application shell and handed to every window.
 struct Shared_State {
-    Lang::Table Language_Table;
+    Text_Table Language_Table;
 
     QString Dir_Exe; // folder of the executable, no trailing separator
     QString Dir_Master; // Dir_Exe + "/MASTER"

@@ -15,10 +15,10 @@ QString u8(const char* text)
     return QString::fromUtf8(text);
 }
 
-Lang::Table English()
+Text_Table English()
 {
-    Lang::Table table;
-    table.Load_Default_Texts();
+    Text_Table table;
+    Lang::Load_Default_Texts(table);
     return table;
 }
 
@@ -26,12 +26,12 @@ Lang::Table English()
 
 TEST(Default_Texts, Fill_Exactly_The_Table)
 {
-    const Lang::Table table = English();
+    const Text_Table table = English();
     EXPECT_EQ(table.size(), Lang::Table_Size);
     EXPECT_EQ(Lang::Table_Size, 600);
     // Reloading does not append a second copy.
-    Lang::Table twice = English();
-    twice.Load_Default_Texts();
+    Text_Table twice = English();
+    Lang::Load_Default_Texts(twice);
     EXPECT_EQ(twice.size(), 600);
 }
 
@@ -72,7 +72,7 @@ constexpr Default_Row Default_Rows[] = {
 
 TEST(Default_Texts, Keep_Exact_Text)
 {
-    const Lang::Table table = English();
+    const Text_Table table = English();
     for (const Default_Row& row : Default_Rows) {
         SCOPED_TRACE(row.index);
         EXPECT_EQ(table[row.index], u8(row.text));
@@ -81,7 +81,7 @@ TEST(Default_Texts, Keep_Exact_Text)
 
 TEST(Default_Texts, Free_Places_Hold_One_Blank)
 {
-    const Lang::Table table = English();
+    const Text_Table table = English();
     for (int i = 0; i < Lang::Table_Size; ++i) {
         const bool free_place = (i >= 327 && i <= 499) || i >= 518;
         EXPECT_EQ(table[i] == u" ", free_place) << "index " << i;
@@ -90,7 +90,7 @@ TEST(Default_Texts, Free_Places_Hold_One_Blank)
 
 TEST(Default_Texts, Index_Outside_The_Table_Is_Empty)
 {
-    const Lang::Table table = English();
+    const Text_Table table = English();
     EXPECT_EQ(table[-1], QString());
     EXPECT_EQ(table[600], QString());
     EXPECT_STREQ(Lang::Default_Text(600), "");
@@ -162,9 +162,9 @@ class Language_Line : public testing::TestWithParam<Line_Case> { };
 TEST_P(Language_Line, Changes_Only_Its_Entry)
 {
     const Line_Case& c = GetParam();
-    const Lang::Table before = English();
-    Lang::Table table = before;
-    table.Apply_Lines(u8(c.lines));
+    const Text_Table before = English();
+    Text_Table table = before;
+    Lang::Apply_Lines(table, u8(c.lines));
 
     ASSERT_EQ(table.size(), Lang::Table_Size);
     for (int i = 0; i < Lang::Table_Size; ++i) {
@@ -179,8 +179,8 @@ INSTANTIATE_TEST_SUITE_P(Rules, Language_Line, testing::ValuesIn(Line_Cases));
 
 TEST(Language_Lines, End_At_CR_LF_Or_The_Pair)
 {
-    Lang::Table table = English();
-    table.Apply_Lines(QStringLiteral("STR1 = a\r\nSTR2 = b\rSTR3 = c\nSTR4 = d\n\r\r\nSTR5 = e"));
+    Text_Table table = English();
+    Lang::Apply_Lines(table, QStringLiteral("STR1 = a\r\nSTR2 = b\rSTR3 = c\nSTR4 = d\n\r\r\nSTR5 = e"));
     EXPECT_EQ(table[1], u"a");
     EXPECT_EQ(table[2], u"b");
     EXPECT_EQ(table[3], u"c");
@@ -191,8 +191,8 @@ TEST(Language_Lines, End_At_CR_LF_Or_The_Pair)
 TEST(Language_Lines, Need_A_Filled_Table)
 {
     // Indices are checked against the filled table, so an empty one takes nothing.
-    Lang::Table table;
-    table.Apply_Lines(QStringLiteral("STR0 = x"));
+    Text_Table table;
+    Lang::Apply_Lines(table, QStringLiteral("STR0 = x"));
     EXPECT_EQ(table.size(), 0);
 }
 

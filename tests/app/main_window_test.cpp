@@ -1,8 +1,9 @@
 #include "app/application_shell.h"
 #include "app/settings_file.h"
 #include "app/tfquellatorefirmware.h"
+#include "base/file_system.h"
 #include "fake_services.h"
-#include "platform/file_system.h"
+#include "lang/language_table.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -272,9 +273,9 @@ private slots:
             "STR0011 = Configurazione aperta : \nSTR0015 = Nuova\nSTR0012 = Informazioni\nSTR0033 = Apri\n");
         start();
         shell->state().Language_Name = QStringLiteral("Test");
-        shell->state().Language_Table.Load_Default_Texts();
-        shell->state().Language_Table.Read_Language_File(
-            Fs::join(exe(), QStringLiteral("LANGUAGE/Test.lng")));
+        Lang::Load_Default_Texts(shell->state().Language_Table);
+        Lang::Read_Language_File(
+            shell->state().Language_Table, Fs::join(exe(), QStringLiteral("LANGUAGE/Test.lng")));
         main().Change_Language();
         QCOMPARE(find<QPushButton>("Btn_New")->text(), QStringLiteral("Nuova"));
         QCOMPARE(find<QToolButton>("Btn_Info")->toolTip(), QStringLiteral("Informazioni"));
@@ -402,4 +403,4 @@ private slots:
 };
 
 QTEST_MAIN(TestMainWindow)
-#include "test_main_window.moc"
+#include "main_window_test.moc"

@@ -1,6 +1,6 @@
-#include "platform/xml_layer.h"
+#include "base/xml_layer.h"
 
-#include "platform/file_system.h"
+#include "base/file_system.h"
 
 #include <sstream>
 

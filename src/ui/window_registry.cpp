@@ -1,4 +1,4 @@
-#include "app/window_registry.h"
+#include "ui/window_registry.h"
 
 void Window_Registry::add(Window_Slot slot, Lang_Window* window, QDialog* dialog)
 {
