@@ -10,7 +10,10 @@
 namespace Lang {
 
 // Number of entries of the table; a language file addresses 0 to Table_Size - 1.
-inline constexpr int Table_Size = 600;
+// Entries 0 to 599 are the original table that existing language files
+// address; the program's own texts follow from 600 up.
+inline constexpr int Table_Size = 800;
+inline constexpr int Original_Size = 600;
 
 // Empties the table and fills it with the built-in English texts.
 void Load_Default_Texts(Text_Table& table);

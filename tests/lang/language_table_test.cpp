@@ -28,11 +28,11 @@ TEST(Default_Texts, Fill_Exactly_The_Table)
 {
     const Text_Table table = English();
     EXPECT_EQ(table.size(), Lang::Table_Size);
-    EXPECT_EQ(Lang::Table_Size, 600);
+    EXPECT_EQ(Lang::Original_Size, 600);
     // Reloading does not append a second copy.
     Text_Table twice = English();
     Lang::Load_Default_Texts(twice);
-    EXPECT_EQ(twice.size(), 600);
+    EXPECT_EQ(twice.size(), Lang::Table_Size);
 }
 
 struct Default_Row {
@@ -82,7 +82,7 @@ TEST(Default_Texts, Keep_Exact_Text)
 TEST(Default_Texts, Free_Places_Hold_One_Blank)
 {
     const Text_Table table = English();
-    for (int i = 0; i < Lang::Table_Size; ++i) {
+    for (int i = 0; i < Lang::Original_Size; ++i) {
         const bool free_place = (i >= 327 && i <= 499) || i >= 518;
         EXPECT_EQ(table[i] == u" ", free_place) << "index " << i;
     }
@@ -92,8 +92,8 @@ TEST(Default_Texts, Index_Outside_The_Table_Is_Empty)
 {
     const Text_Table table = English();
     EXPECT_EQ(table[-1], QString());
-    EXPECT_EQ(table[600], QString());
-    EXPECT_STREQ(Lang::Default_Text(600), "");
+    EXPECT_EQ(table[Lang::Table_Size], QString());
+    EXPECT_STREQ(Lang::Default_Text(Lang::Table_Size), "");
 }
 
 // ---- Lines of a language file -----------------------------------------------
@@ -127,7 +127,7 @@ const Line_Case Line_Cases[] = {
     { "hexadecimal with 0x", "STR0x1F = x", 31, "x" },
     { "first index", "STR0 = x", 0, "x" },
     { "last index", "STR599 = x", 599, "x" },
-    { "index past the table", "STR600 = x", -1, nullptr },
+    { "index past the table", "STR800 = x", -1, nullptr },
     { "negative index", "STR-1 = x", -1, nullptr },
     { "index beyond 32 bits", "STR4294967308 = x", -1, nullptr },
     { "index not a number", "STR1.5 = x", -1, nullptr },

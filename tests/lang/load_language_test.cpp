@@ -1,3 +1,4 @@
+#include "lang/language_table.h"
 #include "lang/load_language.h"
 
 #include "base/file_system.h"
@@ -87,7 +88,7 @@ TEST_P(Load_Language_Test, Picks_The_File)
     Load_Language(state.Language_Table, state.Dir_Language, state.Language_Name);
 
     EXPECT_EQ(state.Language_Name, QString::fromUtf8(c.language_after));
-    ASSERT_EQ(state.Language_Table.size(), 600);
+    ASSERT_EQ(state.Language_Table.size(), Lang::Table_Size);
     EXPECT_EQ(state.Text(12), QString::fromUtf8(c.text_12));
     EXPECT_EQ(state.Text(13), u"Options");
 }
@@ -107,7 +108,7 @@ TEST_F(Load_Language_Again, Starts_From_English)
     state.Language_Name = QStringLiteral("Deutsch");
     Load_Language(state.Language_Table, state.Dir_Language, state.Language_Name);
     EXPECT_EQ(state.Language_Name, u"Deutsch");
-    EXPECT_EQ(state.Language_Table.size(), 600);
+    EXPECT_EQ(state.Language_Table.size(), Lang::Table_Size);
     EXPECT_EQ(state.Text(12), u"Information");
     EXPECT_EQ(state.Text(13), u"Optionen");
 }
@@ -124,7 +125,7 @@ TEST_F(Load_Language_Again, Unreadable_File_Keeps_The_Name_And_English)
     state.Language_Name = QStringLiteral("Italiano");
     Load_Language(state.Language_Table, state.Dir_Language, state.Language_Name);
     EXPECT_EQ(state.Language_Name, u"Italiano");
-    EXPECT_EQ(state.Language_Table.size(), 600);
+    EXPECT_EQ(state.Language_Table.size(), Lang::Table_Size);
     EXPECT_EQ(state.Text(12), u"Information");
 }
 
