@@ -207,9 +207,14 @@ void TFBootCom::Btn_NextClick()
 void TFBootCom::Btn_UpdateClick()
 {
     const Shared_State& s = ctx_.state;
-    const Updater_Jobs::Update_Options options { CB_Firmware->isChecked(), CB_Read_Firm->isChecked(),
-        CB_Conf->isChecked(), CB_Read_Conf->isChecked() };
+    const Updater_Jobs::Update_Options options = Options();
     const QString line
         = Updater_Jobs::Com_Command_Line(CB_Com->currentText(), options, s.Dir_Master, s.Project_Dir);
     runner_.Start_Program(this, Fs::join(s.Dir_Exe, QLatin1String(kind_.updater)), line, false);
+}
+
+Updater_Jobs::Update_Options TFBootCom::Options() const
+{
+    return { CB_Firmware->isChecked(), CB_Read_Firm->isChecked(), CB_Conf->isChecked(),
+        CB_Read_Conf->isChecked() };
 }

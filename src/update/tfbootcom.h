@@ -2,6 +2,7 @@
 
 #include "ui/window_header.h"
 #include "ui/window_registry.h"
+#include "update/updater_jobs.h"
 
 #include <QDialog>
 
@@ -45,6 +46,7 @@ protected:
 private:
     void FormShow();
     void Show_Step(int step);
+    Updater_Jobs::Update_Options Options() const;
 
     const Kind& kind_;
     Ui_Context& ctx_;

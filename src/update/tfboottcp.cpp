@@ -312,8 +312,7 @@ bool TFBootTCP::Save_Job(bool wifi_b2)
     Updater_Jobs::Job job;
     job.form = wifi_b2 ? Updater_Jobs::Job_Form::Wifi_B2 : Updater_Jobs::Job_Form::Standard;
     job.address = Address();
-    job.options = { CB_Firmware->isChecked(), CB_Read_Firm->isChecked(), CB_Conf->isChecked(),
-        CB_Read_Conf->isChecked() };
+    job.options = Options();
     job.dir_master = s.Dir_Master;
     job.project_dir = s.Project_Dir;
     const Xml::Status saved
@@ -336,8 +335,7 @@ bool TFBootTCP::Compile_XML_Parameter()
 void TFBootTCP::LbButton4Click()
 {
     const Shared_State& s = ctx_.state;
-    const Updater_Jobs::Update_Options options { CB_Firmware->isChecked(), CB_Read_Firm->isChecked(),
-        CB_Conf->isChecked(), CB_Read_Conf->isChecked() };
+    const Updater_Jobs::Update_Options options = Options();
     if (version_731wifi_ == 1) {
         const QString line = Updater_Jobs::Tcp_Command_Line(Address(), options, s.Dir_Master, s.Project_Dir);
         runner_.Start_Program(
@@ -350,4 +348,10 @@ void TFBootTCP::LbButton4Click()
         return;
     runner_.Start_Program(
         this, Fs::join(s.Dir_Exe, QLatin1String(Updater_Jobs::Ethernet_Updater)), QString(), false);
+}
+
+Updater_Jobs::Update_Options TFBootTCP::Options() const
+{
+    return { CB_Firmware->isChecked(), CB_Read_Firm->isChecked(), CB_Conf->isChecked(),
+        CB_Read_Conf->isChecked() };
 }

@@ -2,6 +2,7 @@
 
 #include "ui/window_header.h"
 #include "ui/window_registry.h"
+#include "update/updater_jobs.h"
 
 #include <QDialog>
 
@@ -47,6 +48,7 @@ protected:
 private:
     void FormShow();
     void Show_Step(int step);
+    Updater_Jobs::Update_Options Options() const;
     QString Address() const;
     void Show_Ping_Result(int text, const QColor& colour);
     bool Save_Job(bool wifi_b2);
