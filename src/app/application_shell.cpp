@@ -2,11 +2,14 @@
 
 #include "app/tfabout.h"
 #include "app/tfquellatorefirmware.h"
+#include "base/pinger.h"
 #include "config/tfnew_project.h"
 #include "config/tfopenconf.h"
 #include "settings/tfpargen2.h"
 #include "tables/enable_functions_window.h"
 #include "tables/translate_table_window.h"
+#include "update/tfbootcom.h"
+#include "update/tfboottcp.h"
 
 namespace {
 
@@ -24,8 +27,12 @@ template <class Dialog> Dialog* Create(Ui_Context& ctx, QWidget* main, Window_Sl
 
 } // namespace
 
-Application_Shell::Application_Shell(const QString& dir_exe, Message_Boxes& messages, Url_Opener& urls)
+Application_Shell::Application_Shell(
+    const QString& dir_exe, Message_Boxes& messages, Url_Opener& urls, const Update_Platform& platform)
     : ctx_ { state_, messages, urls, windows_ }
+    , own_pinger_(platform.pinger ? nullptr : std::make_unique<Icmp_Pinger>())
+    , pinger_(platform.pinger ? platform.pinger : own_pinger_.get())
+    , runner_(state_, messages, platform.updater_limit_ms)
 {
     main_ = std::make_unique<TFQuellatoreFirmWare>(ctx_, dir_exe);
     windows_.add(Window_Slot::Main, main_.get());
@@ -37,6 +44,13 @@ Application_Shell::Application_Shell(const QString& dir_exe, Message_Boxes& mess
     Create<TFTranslateTable_731>(ctx_, main, Window_Slot::Translate_Table);
     Create<TFParGen2>(ctx_, main, Window_Slot::Par_Gen);
     Create<TFEnableFunctions>(ctx_, main, Window_Slot::Enable_Functions);
+
+    auto* boot_tcp = new TFBootTCP(ctx_, runner_, *pinger_, main);
+    windows_.add(Window_Slot::Boot_TCP, boot_tcp, boot_tcp);
+    auto* boot_ser = new TFBootSer(ctx_, runner_, platform.serial_device_folder, main);
+    windows_.add(Window_Slot::Boot_Ser, boot_ser, boot_ser);
+    auto* boot_usb = new TFBootUSB(ctx_, runner_, platform.serial_device_folder, main);
+    windows_.add(Window_Slot::Boot_USB, boot_usb, boot_usb);
 }
 
 Application_Shell::~Application_Shell() = default;

@@ -1,31 +1,48 @@
 #pragma once
 
 #include "base/shared_state.h"
+#include "ui/program_runner.h"
 #include "ui/ui_context.h"
 #include "ui/window_registry.h"
+
+#include <QString>
 
 #include <memory>
 
 class Message_Boxes;
+class Pinger;
 class Url_Opener;
 class TFQuellatoreFirmWare;
+
+// What the update windows talk to besides the user: a test hands them a fake
+// pinger, a folder of pseudo-terminals and a short wait for the updaters.
+struct Update_Platform {
+    Pinger* pinger = nullptr; // nullptr: the real ICMP pinger
+    QString serial_device_folder = QStringLiteral("/dev");
+    int updater_limit_ms = Program_Runner::Default_Limit_Ms;
+};
 
 // Owns the shared state and every window for the whole run. The main window
 // comes first (its creation performs the start-up and loads the language);
 // the dialogs follow in a fixed order and live until the program ends.
 class Application_Shell {
 public:
-    Application_Shell(const QString& dir_exe, Message_Boxes& messages, Url_Opener& urls);
+    Application_Shell(const QString& dir_exe, Message_Boxes& messages, Url_Opener& urls,
+        const Update_Platform& platform = {});
     ~Application_Shell();
 
     Shared_State& state() { return state_; }
     Window_Registry& windows() { return windows_; }
     Ui_Context& context() { return ctx_; }
     TFQuellatoreFirmWare& main_window() { return *main_; }
+    Program_Runner& runner() { return runner_; }
 
 private:
     Shared_State state_;
     Window_Registry windows_;
     Ui_Context ctx_;
+    std::unique_ptr<Pinger> own_pinger_;
+    Pinger* pinger_ = nullptr;
+    Program_Runner runner_;
     std::unique_ptr<TFQuellatoreFirmWare> main_;
 };

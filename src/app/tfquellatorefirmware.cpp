@@ -10,6 +10,7 @@
 #include "image/device_images.h"
 #include "lang/load_language.h"
 #include "ui/ui_context.h"
+#include "update/tfboottcp.h"
 
 #include <QCloseEvent>
 #include <QDialog>
@@ -395,6 +396,9 @@ void TFQuellatoreFirmWare::Update_Device(int TypeUpdate)
     }
     switch (TypeUpdate) {
     case 1:
+        // The network window picks its updater by the device variant.
+        if (auto* boot_tcp = qobject_cast<TFBootTCP*>(ctx_.windows.dialog(Window_Slot::Boot_TCP)))
+            boot_tcp->Set_Version_731Wifi(version_731wifi_);
         Show_Dialog(Window_Slot::Boot_TCP);
         break;
     case 2:

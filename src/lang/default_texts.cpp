@@ -617,17 +617,17 @@ constexpr const char* Default_Texts[] = {
     " ", // 598
     " ", // 599
     // The program's own texts, beyond the original 600: from 600 up.
-    " ", // 600
-    " ", // 601
-    " ", // 602
-    " ", // 603
-    " ", // 604
-    " ", // 605
-    " ", // 606
-    " ", // 607
-    " ", // 608
-    " ", // 609
-    " ", // 610
+    "Updater running", // 600
+    "Waiting for the updater to finish:", // 601
+    "Seconds elapsed: %1", // 602
+    "The updater has finished with exit status %1.", // 603
+    "The updater ended abnormally: %1", // 604
+    "The updater is still running after %1 seconds; the configurator no longer waits for it.", // 605
+    "The updater cannot be started: %1 (%2)", // 606
+    "This updater is a Windows program and needs Wine, which is not installed: %1", // 607
+    "This file cannot be run as a program: %1 (%2)", // 608
+    "Ping is not permitted for this user (%1). An administrator can allow it with the setting net.ipv4.ping_group_range, for example: sysctl -w net.ipv4.ping_group_range=\"0 2147483647\"", // 609
+    "This user may not open the port %1 (%2). The usual fix: make the user a member of the group that owns the port (\"%3\"; \"dialout\" on Debian), for example with sudo usermod -aG %3 USER, then log in again.", // 610
     " ", // 611
     " ", // 612
     " ", // 613

@@ -298,7 +298,13 @@ private slots:
         make_project(QStringLiteral("Plant1"), ParGen("1", "2"));
         remember_project(QStringLiteral("Plant1"));
         start();
+        QString opened;
+        On_Next_Modal([&opened](QDialog* dialog) {
+            opened = dialog->objectName();
+            dialog->reject();
+        });
         main().Btn_Click(find<QPushButton>("Btn_CreateBin_UDP"));
+        QCOMPARE(opened, QStringLiteral("TFBootTCP"));
         QVERIFY(messages.errors.isEmpty());
         const QString bin = Fs::join(projects(), QStringLiteral("Plant1/bin"));
         QCOMPARE(QFileInfo(Fs::join(bin, QStringLiteral("bank_A.bin"))).size(), 16000);
@@ -325,6 +331,7 @@ private slots:
             "RTU_ADDRESS=\"0\" N_POINT=\"1\" MNEMONIC=\"\"/></TCP_TO_RTU>");
         remember_project(QStringLiteral("Plant1"));
         start();
+        On_Next_Modal([](QDialog* dialog) { dialog->reject(); });
         main().Btn_Click(find<QPushButton>("Btn_CreateBin_UDP"));
         QVERIFY(messages.errors.isEmpty());
         QCOMPARE(messages.warnings.size(), 1);
