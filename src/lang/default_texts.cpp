@@ -769,12 +769,12 @@ constexpr const char* Default_Texts[] = {
     "The file holds no rows: ", // 749
     "The file cannot be written: ", // 750
     "The file is not a valid CSV file: ", // 751
-    " ", // 752
-    " ", // 753
-    " ", // 754
-    " ", // 755
-    " ", // 756
-    " ", // 757
+    "Undo", // 752
+    "Redo", // 753
+    "Cut", // 754
+    "Copy", // 755
+    "Paste", // 756
+    "Delete", // 757
     " ", // 758
     " ", // 759
     " ", // 760

@@ -46,6 +46,12 @@ constexpr int Text_Not_Utf8 = 748;
 constexpr int Text_No_Rows = 749;
 constexpr int Text_Cannot_Write = 750;
 constexpr int Text_Not_Csv = 751;
+constexpr int Text_Undo = 752;
+constexpr int Text_Redo = 753;
+constexpr int Text_Cut = 754;
+constexpr int Text_Copy = 755;
+constexpr int Text_Paste = 756;
+constexpr int Text_Delete = 757;
 
 // Initial widths of the eight columns, in average character widths.
 constexpr int Column_Chars[Translate_Columns] = { 6, 18, 12, 12, 10, 10, 8, 24 };
@@ -73,16 +79,30 @@ TFTranslateTable_731::TFTranslateTable_731(Ui_Context& ctx, QWidget* parent)
     sga->setSelectionMode(QAbstractItemView::ContiguousSelection);
     connect(edits_, &Translate_Edits::Cells_Restored, this, &TFTranslateTable_731::Show_Block);
 
-    // An open cell editor takes these keys first for its own text.
-    Add_Action("Act_Copy", sga, { QKeySequence::Copy }, [this] { Copy_Cells(); });
-    Add_Action("Act_Cut", sga, { QKeySequence::Cut }, [this] { Cut_Cells(); });
-    Add_Action("Act_Paste", sga, { QKeySequence::Paste }, [this] { Paste_Cells(); });
-    Add_Action("Act_Delete", sga, { QKeySequence::Delete }, [this] { Delete_Cells(); });
-    // Undo and redo work from anywhere in the window, the buttons included.
-    Add_Action("Act_Undo", this, { QKeySequence::Undo }, [this] { edits_->stack()->undo(); });
-    Add_Action("Act_Redo", this,
+    // Undo and redo work from anywhere in the window, the buttons included;
+    // the clipboard keys belong to the grid, and an open cell editor takes
+    // them first for its own text. The grid's context menu offers them all.
+    QUndoStack* stack = edits_->stack();
+    QAction* undo = Add_Action(
+        "Act_Undo", Text_Undo, { QKeySequence::Undo }, Qt::WindowShortcut, [stack] { stack->undo(); });
+    QAction* redo = Add_Action("Act_Redo", Text_Redo,
         { QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y) },
-        [this] { edits_->stack()->redo(); });
+        Qt::WindowShortcut, [stack] { stack->redo(); });
+    undo->setEnabled(false);
+    redo->setEnabled(false);
+    connect(stack, &QUndoStack::canUndoChanged, undo, &QAction::setEnabled);
+    connect(stack, &QUndoStack::canRedoChanged, redo, &QAction::setEnabled);
+    addActions({ undo, redo });
+    auto* separator = new QAction(this);
+    separator->setSeparator(true);
+    const Qt::ShortcutContext in_grid = Qt::WidgetWithChildrenShortcut;
+    sga->addActions({ undo, redo, separator,
+        Add_Action("Act_Cut", Text_Cut, { QKeySequence::Cut }, in_grid, [this] { Cut_Cells(); }),
+        Add_Action("Act_Copy", Text_Copy, { QKeySequence::Copy }, in_grid, [this] { Copy_Cells(); }),
+        Add_Action("Act_Paste", Text_Paste, { QKeySequence::Paste }, in_grid, [this] { Paste_Cells(); }),
+        Add_Action(
+            "Act_Delete", Text_Delete, { QKeySequence::Delete }, in_grid, [this] { Delete_Cells(); }) });
+    sga->setContextMenuPolicy(Qt::ActionsContextMenu);
     const int char_width = sga->fontMetrics().averageCharWidth();
     for (int c = 0; c < Translate_Columns; ++c)
         sga->setColumnWidth(c, Column_Chars[c] * char_width + 12);
@@ -125,6 +145,8 @@ void TFTranslateTable_731::Set_Lang()
     Btn_InsRow->setText(s.Text(Text_Insert_Row));
     Btn_Export->setText(s.Text(Text_Export));
     Btn_Import->setText(s.Text(Text_Import));
+    for (const auto& [action, text] : action_texts_)
+        action->setText(s.Text(text));
     QStringList headings;
     for (int c = 0; c < Translate_Columns; ++c)
         headings.append(s.Text(Text_First_Heading + c));
@@ -180,15 +202,16 @@ void TFTranslateTable_731::Delete_Row(int Num_Row)
     edits_->Delete_Row(Num_Row);
 }
 
-void TFTranslateTable_731::Add_Action(
-    const char* name, QWidget* on, const QList<QKeySequence>& keys, std::function<void()> run)
+QAction* TFTranslateTable_731::Add_Action(const char* name, int text, const QList<QKeySequence>& keys,
+    Qt::ShortcutContext context, std::function<void()> run)
 {
-    auto* action = new QAction(on);
+    auto* action = new QAction(this);
     action->setObjectName(QString::fromLatin1(name));
     action->setShortcuts(keys);
-    action->setShortcutContext(on == this ? Qt::WindowShortcut : Qt::WidgetWithChildrenShortcut);
+    action->setShortcutContext(context);
     connect(action, &QAction::triggered, this, std::move(run));
-    on->addAction(action);
+    action_texts_.append({ action, text });
+    return action;
 }
 
 std::optional<Cell_Block> TFTranslateTable_731::Selected_Block() const

@@ -7,10 +7,13 @@
 
 #include <QDialog>
 #include <QKeySequence>
+#include <QList>
+#include <QPair>
 
 #include <functional>
 #include <optional>
 
+class QAction;
 class QLabel;
 class QPushButton;
 class QTableView;
@@ -64,8 +67,8 @@ private:
     // The selected cells (the current cell when nothing is selected).
     std::optional<Tables::Cell_Block> Selected_Block() const;
     void Show_Block(const Tables::Cell_Block& block);
-    void Add_Action(
-        const char* name, QWidget* on, const QList<QKeySequence>& keys, std::function<void()> run);
+    QAction* Add_Action(const char* name, int text, const QList<QKeySequence>& keys,
+        Qt::ShortcutContext context, std::function<void()> run);
     QString Csv_Folder() const;
 
     Ui_Context& ctx_;
@@ -74,6 +77,7 @@ private:
     File_Dialogs own_file_dialogs_;
     File_Dialogs* file_dialogs_ = &own_file_dialogs_;
     QString last_csv_; // the file last imported or exported in this run
+    QList<QPair<QAction*, int>> action_texts_; // the grid's actions and their texts
     QLabel* L_SW_Code = nullptr;
     QLabel* L_SW_Desc = nullptr;
     QTableView* sga = nullptr;

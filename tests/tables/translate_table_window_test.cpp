@@ -6,6 +6,7 @@
 #include "tables/translate_table_window.h"
 #include "tables/var_document.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
