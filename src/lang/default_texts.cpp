@@ -757,24 +757,24 @@ constexpr const char* Default_Texts[] = {
     " ", // 737
     " ", // 738
     " ", // 739
-    " ", // 740
-    " ", // 741
-    " ", // 742
-    " ", // 743
-    " ", // 744
-    " ", // 745
-    " ", // 746
-    " ", // 747
-    " ", // 748
-    " ", // 749
-    " ", // 750
-    " ", // 751
-    " ", // 752
-    " ", // 753
-    " ", // 754
-    " ", // 755
-    " ", // 756
-    " ", // 757
+    "Export...", // 740
+    "Import...", // 741
+    "Export Translate Table", // 742
+    "Import Translate Table", // 743
+    "CSV files (*.csv);;All files (*)", // 744
+    "The table is not empty. Replace its rows with the rows of the file?", // 745
+    "Only the first 2000 rows of the file were imported. Rows left out: ", // 746
+    "The file cannot be read: ", // 747
+    "The file is not UTF-8 text: ", // 748
+    "The file holds no rows: ", // 749
+    "The file cannot be written: ", // 750
+    "The file is not a valid CSV file: ", // 751
+    "Undo", // 752
+    "Redo", // 753
+    "Cut", // 754
+    "Copy", // 755
+    "Paste", // 756
+    "Delete", // 757
     " ", // 758
     " ", // 759
     " ", // 760

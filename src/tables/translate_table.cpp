@@ -46,6 +46,13 @@ int Translate_Table::Used_Rows() const
     return used;
 }
 
+bool Translate_Table::Is_Empty() const
+{
+    return std::all_of(rows_.begin(), rows_.end(), [](const Translate_Row& row) {
+        return std::all_of(row.begin(), row.end(), [](const QString& cell) { return cell.isEmpty(); });
+    });
+}
+
 void Translate_Table::Insert_Row(int num_row)
 {
     const auto at = rows_.begin() + (num_row - 1);

@@ -53,6 +53,9 @@ public:
     // after trimming; only those rows are checked and stored.
     int Used_Rows() const;
 
+    // True when no cell holds any text.
+    bool Is_Empty() const;
+
     // Rows num_row to 1999 move down by one (row 2000's texts are lost) and
     // row num_row becomes empty.
     void Insert_Row(int num_row);

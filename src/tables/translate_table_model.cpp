@@ -35,10 +35,13 @@ bool Translate_Table_Model::setData(const QModelIndex& index, const QVariant& va
     if (role != Qt::EditRole || !checkIndex(index, CheckIndexOption::IndexIsValid)
         || index.column() == Col_Number)
         return false;
+    const int row = index.row() + 1;
     const QString text = value.toString();
-    if (table_.cell(index.row() + 1, index.column()) != text) {
-        table_.set_cell(index.row() + 1, index.column(), text);
+    QString before = table_.cell(row, index.column());
+    if (before != text) {
+        table_.set_cell(row, index.column(), text);
         emit dataChanged(index, index, { Qt::DisplayRole, Qt::EditRole });
+        emit Cell_Edited(row, index.column(), before);
     }
     return true;
 }
@@ -88,5 +91,25 @@ void Translate_Table_Model::Delete_Row(int num_row)
 void Translate_Table_Model::Rows_Changed_From(int num_row)
 {
     emit dataChanged(index(num_row - 1, Col_Data_Type), index(Translate_Rows - 1, Col_Mnemonic),
+        { Qt::DisplayRole, Qt::EditRole });
+}
+
+std::vector<Translate_Row> Translate_Table_Model::Rows(int first_row, int count) const
+{
+    std::vector<Translate_Row> rows;
+    rows.reserve(count);
+    for (int r = first_row; r < first_row + count; ++r)
+        rows.push_back(table_.row(r));
+    return rows;
+}
+
+void Translate_Table_Model::Set_Rows(int first_row, std::vector<Translate_Row> rows)
+{
+    if (rows.empty())
+        return;
+    const int last_row = first_row + int(rows.size()) - 1;
+    for (int r = first_row; r <= last_row; ++r)
+        table_.set_row(r, std::move(rows[r - first_row]));
+    emit dataChanged(index(first_row - 1, Col_Data_Type), index(last_row - 1, Col_Mnemonic),
         { Qt::DisplayRole, Qt::EditRole });
 }

@@ -5,6 +5,8 @@
 #include <QAbstractTableModel>
 #include <QStringList>
 
+#include <vector>
+
 // The translate table as the grid shows it: 2000 rows of eight columns, the
 // first of which shows the row number and is not editable.
 class Translate_Table_Model : public QAbstractTableModel {
@@ -29,6 +31,16 @@ public:
     // Move texts between the fixed rows (1 to 2000); see Translate_Table.
     void Insert_Row(int num_row);
     void Delete_Row(int num_row);
+
+    // Rows first_row to first_row + count - 1, and their replacement; views
+    // see one change over the rows.
+    std::vector<Tables::Translate_Row> Rows(int first_row, int count) const;
+    void Set_Rows(int first_row, std::vector<Tables::Translate_Row> rows);
+
+signals:
+    // A cell changed through setData, the way a view's editor changes it;
+    // before is its text until then. The other changes above do not report.
+    void Cell_Edited(int row, int column, const QString& before);
 
 private:
     void Rows_Changed_From(int num_row);

@@ -2,6 +2,8 @@
 
 #include <QAbstractItemView>
 #include <QCoreApplication>
+#include <QItemSelectionModel>
+#include <QKeySequence>
 #include <QPushButton>
 #include <QTableView>
 #include <QtTest>
@@ -26,6 +28,22 @@ struct Grid_Driver {
     }
 
     void select(int row, int column) const { grid()->setCurrentIndex(at(row, column)); }
+
+    // Selects the block from (top, left) to (bottom, right) as a shift-click
+    // does, the current cell at its top left.
+    void select_block(int top, int left, int bottom, int right) const
+    {
+        select(top, left);
+        grid()->selectionModel()->select(
+            QItemSelection(at(top, left), at(bottom, right)), QItemSelectionModel::ClearAndSelect);
+    }
+
+    // Presses a key combination in the grid.
+    void press(const QKeySequence& keys) const
+    {
+        grid()->setFocus();
+        QTest::keySequence(grid(), keys);
+    }
 
     // Opens the cell's editor and returns it.
     QWidget* open_editor(int row, int column) const

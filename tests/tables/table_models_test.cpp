@@ -48,6 +48,15 @@ private slots:
         QCOMPARE(changes[0][1].toModelIndex(), model.index(1999, Col_Mnemonic));
         model.Delete_Row(2000);
         model.Insert_Row(2000);
+
+        // A block of rows (a paste, an undo) is one change over those rows.
+        changes.clear();
+        model.Set_Rows(
+            1999, { Translate_Row { "Input Status" }, Translate_Row { "", "", "", "", "", "", "last" } });
+        QCOMPARE(changes.count(), 1);
+        QCOMPARE(changes[0][0].toModelIndex(), model.index(1998, Col_Data_Type));
+        QCOMPARE(changes[0][1].toModelIndex(), model.index(1999, Col_Mnemonic));
+        QCOMPARE(model.Rows(1999, 2)[1][Col_Mnemonic - 1], QStringLiteral("last"));
     }
 
     void enableFunctionsModelKeepsTheContract()
