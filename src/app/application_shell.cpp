@@ -4,6 +4,7 @@
 #include "app/tfquellatorefirmware.h"
 #include "config/tfnew_project.h"
 #include "config/tfopenconf.h"
+#include "options/tfsoftoptions.h"
 #include "settings/tfpargen2.h"
 #include "tables/enable_functions_window.h"
 #include "tables/translate_table_window.h"
@@ -24,15 +25,21 @@ template <class Dialog> Dialog* Create(Ui_Context& ctx, QWidget* main, Window_Sl
 
 } // namespace
 
-Application_Shell::Application_Shell(const QString& dir_exe, Message_Boxes& messages, Url_Opener& urls)
+Application_Shell::Application_Shell(
+    const QString& dir_exe, Message_Boxes& messages, Url_Opener& urls, Shell_Setup setup)
     : ctx_ { state_, messages, urls, windows_ }
 {
-    main_ = std::make_unique<TFQuellatoreFirmWare>(ctx_, dir_exe);
+    main_ = std::make_unique<TFQuellatoreFirmWare>(ctx_, dir_exe, setup.version_check, setup.timer);
     windows_.add(Window_Slot::Main, main_.get());
 
     QWidget* main = main_.get();
     Create<TFNew_Project>(ctx_, main, Window_Slot::New_Project);
     Create<TFOpenConf>(ctx_, main, Window_Slot::Open_Conf);
+    auto* options = new TFSoftOptions(ctx_, main, setup.version_check);
+    windows_.add(Window_Slot::Soft_Options, options, options);
+    // OK sets the main window's timer by the new options at once; the main
+    // window then saves the settings file.
+    options->Set_On_Confirmed([this] { main_->Apply_Timer_Setting(); });
     Create<TFAbout>(ctx_, main, Window_Slot::About);
     Create<TFTranslateTable_731>(ctx_, main, Window_Slot::Translate_Table);
     Create<TFParGen2>(ctx_, main, Window_Slot::Par_Gen);
