@@ -405,7 +405,7 @@ void TFQuellatoreFirmWare::Update_Device(int TypeUpdate)
 {
     const Shared_State& s = ctx_.state;
     const Image::Compile_Result images
-        = Image::Compile_Device_Images({ s.File_ParGen, s.File_Var, s.File_EnableFunctions });
+        = Image::Compile_Device_Images({ s.File_ParGen, s.File_Var, s.File_EnableFunctions }, &s.Language_Table);
     if (!images.ok) {
         // Nothing is written: the images of an earlier update stay as they were.
         ctx_.messages.error(this, images.error);
@@ -414,7 +414,7 @@ void TFQuellatoreFirmWare::Update_Device(int TypeUpdate)
     // A partial bank A still goes to the device, but never silently.
     for (const QString& warning : images.warnings)
         ctx_.messages.warning(this, warning);
-    const Xml::Status saved = Image::Save_Device_Images(s.Project_Dir, images);
+    const Xml::Status saved = Image::Save_Device_Images(s.Project_Dir, images, &s.Language_Table);
     if (!saved) {
         // The update window would send stale images: it does not open.
         ctx_.messages.error(this, saved.reason);

@@ -33,18 +33,15 @@ bool Row_Attribute::is_text(const char* expected) const
 
 void Row_Attribute::stop_missing() const
 {
-    throw Compile_Stop {QStringLiteral("%1 row %2: attribute \"%3\" is missing")
-                            .arg(*document)
-                            .arg(row + 1)
-                            .arg(QLatin1String(name))};
+    throw Compile_Stop { source->message(Msg_Attribute_Missing)
+                             .arg(*document, QString::number(row + 1), QLatin1String(name)) };
 }
 
 void Row_Attribute::stop_not_integer() const
 {
-    throw Compile_Stop {QStringLiteral("%1 row %2: attribute \"%3\" is not an integer: %4")
-                            .arg(*document)
-                            .arg(row + 1)
-                            .arg(QLatin1String(name), Quoted(QString::fromUtf8(value ? value : "")))};
+    throw Compile_Stop { source->message(Msg_Attribute_Not_Integer)
+                             .arg(*document, QString::number(row + 1), QLatin1String(name),
+                                 Quoted(QString::fromUtf8(value ? value : ""))) };
 }
 
 namespace {
@@ -70,7 +67,7 @@ Row_Attribute Read_Row_Attribute(
 {
     const pugi::xml_attribute attribute = row.attribute(name);
     Row_Attribute a {
-        &document.name(), row_index, name, attribute ? attribute.value() : nullptr, std::nullopt};
+        &document, &document.name(), row_index, name, attribute ? attribute.value() : nullptr, std::nullopt};
     if (a.value)
         a.number = Read_Int_Utf8(a.value);
     return a;
