@@ -22,7 +22,8 @@ struct Shell_Setup {
 
 class Application_Shell {
 public:
-    Application_Shell(const QString& dir_exe, Message_Boxes& messages, Url_Opener& urls, Shell_Setup setup = {});
+    Application_Shell(
+        const QString& dir_exe, Message_Boxes& messages, Url_Opener& urls, Shell_Setup setup = {});
     ~Application_Shell();
 
     Shared_State& state() { return state_; }

@@ -404,8 +404,8 @@ void TFQuellatoreFirmWare::Check_WiFi_Version()
 void TFQuellatoreFirmWare::Update_Device(int TypeUpdate)
 {
     const Shared_State& s = ctx_.state;
-    const Image::Compile_Result images
-        = Image::Compile_Device_Images({ s.File_ParGen, s.File_Var, s.File_EnableFunctions }, &s.Language_Table);
+    const Image::Compile_Result images = Image::Compile_Device_Images(
+        { s.File_ParGen, s.File_Var, s.File_EnableFunctions }, &s.Language_Table);
     if (!images.ok) {
         // Nothing is written: the images of an earlier update stay as they were.
         ctx_.messages.error(this, images.error);

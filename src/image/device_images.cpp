@@ -28,7 +28,8 @@ Compile_Result Compile_Device_Images(const Document_Paths& paths, const Text_Tab
     return result;
 }
 
-Xml::Status Save_Device_Images(const QString& project_dir, const Compile_Result& images, const Text_Table* texts)
+Xml::Status Save_Device_Images(
+    const QString& project_dir, const Compile_Result& images, const Text_Table* texts)
 {
     if (!images.ok)
         return Xml::Status::failure(

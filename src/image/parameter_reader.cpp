@@ -82,7 +82,8 @@ QString Parameter_Reader::required_text(const char* name) const
 QString Parameter_Reader::refuse_longer(const char* name, QString value, int max_chars) const
 {
     if (value.size() > max_chars)
-        stop(name, source_.message(Msg_Too_Long).arg(QString::number(value.size()), QString::number(max_chars)));
+        stop(name,
+            source_.message(Msg_Too_Long).arg(QString::number(value.size()), QString::number(max_chars)));
     return value;
 }
 

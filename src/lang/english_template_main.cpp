@@ -21,7 +21,8 @@ int main(int argc, char** argv)
         "Each entry is one line «STRnnnn = text»; a text that starts or ends with a blank\r\n"
         "is fenced with pilcrows («STR0044 = ¶ / ¶»); «/#/» starts a remark.\r\n");
     QString reason;
-    if (!Fs::write_file_atomic(QString::fromLocal8Bit(argv[1]), Lang::Language_File_Bytes(table, heading), &reason)) {
+    if (!Fs::write_file_atomic(
+            QString::fromLocal8Bit(argv[1]), Lang::Language_File_Bytes(table, heading), &reason)) {
         std::fprintf(stderr, "quellator-lang-template: %s\n", reason.toLocal8Bit().constData());
         return 1;
     }

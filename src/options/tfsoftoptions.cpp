@@ -176,7 +176,8 @@ void TFSoftOptions::Set_Lang()
     PC_Options->setTabText(0, s.Text(Text_Tab_Language));
     PC_Options->setTabText(1, s.Text(Text_Tab_Connection));
     L_Sel_Lang->setText(s.Text(Text_Selected));
-    L_Page_Lang->setText(s.Text(Text_Page) + QStringLiteral("1") + s.Text(Text_Page_Of) + QStringLiteral("1"));
+    L_Page_Lang->setText(
+        s.Text(Text_Page) + QStringLiteral("1") + s.Text(Text_Page_Of) + QStringLiteral("1"));
     Btn_Prev->setText(s.Text(Text_Previous));
     Btn_Next->setText(s.Text(Text_Next));
     CB_En_Con->setText(s.Text(Text_Enable_Internet));
@@ -252,7 +253,8 @@ void TFSoftOptions::Show_Flag(QLabel* picture, const QString& name)
         const QImage image(path);
         if (image.isNull())
             continue;
-        picture->setPixmap(QPixmap::fromImage(image.scaled(Flag_Box, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+        picture->setPixmap(
+            QPixmap::fromImage(image.scaled(Flag_Box, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
         return;
     }
     picture->clear();

@@ -64,8 +64,8 @@ bool Check_Version(const Check_Setup& setup, const std::atomic<bool>* abort)
 {
     Http_Request request;
     request.url = Request_Url(setup.server);
-    request.headers = { QStringLiteral(
-        "Accept: text/html,application/xhtml+xml,application/xml;q=0.9,*/*;q=0.8") };
+    request.headers
+        = { QStringLiteral("Accept: text/html,application/xhtml+xml,application/xml;q=0.9,*/*;q=0.8") };
     request.user_agent = QStringLiteral("Mozilla/3.0 (compatible; Indy Library)");
     request.connect_timeout_ms = setup.connect_timeout_ms;
     request.total_timeout_ms = setup.total_timeout_ms;
@@ -107,7 +107,8 @@ void Checker::start()
         const bool newer = Check_Version(setup_, &abort_);
         // Queued to this object's thread; dropped if the object is gone first
         // (its destructor joins this thread before that can happen).
-        QMetaObject::invokeMethod(this, [this, newer] { Finish(newer); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, newer] { Finish(newer); }, Qt::QueuedConnection);
     });
 }
 

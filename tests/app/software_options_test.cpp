@@ -92,7 +92,8 @@ private slots:
         dir = std::make_unique<QTemporaryDir>();
         messages.clear();
         urls.opened.clear();
-        Write(Fs::join(exe(), QStringLiteral("LANGUAGE/Deutsch.lng")), "STR0000 = Anfang\r\nSTR0038 = Optionen\r\n");
+        Write(Fs::join(exe(), QStringLiteral("LANGUAGE/Deutsch.lng")),
+            "STR0000 = Anfang\r\nSTR0038 = Optionen\r\n");
         Write(settings_file(), Settings("English", false, false));
     }
     void cleanup()
@@ -135,7 +136,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(notice->isVisible(), 5000);
         QCOMPARE(server.requests.size(), 1);
         QVERIFY(notice->text().contains(QStringLiteral("/Home/download/download.asp#DO48731\"")));
-        QVERIFY(notice->text().contains(QStringLiteral(">New Version Available. Click Here for more Details</a>")));
+        QVERIFY(notice->text().contains(
+            QStringLiteral(">New Version Available. Click Here for more Details</a>")));
         QCOMPARE(timer->interval(), 400);
         QVERIFY(timer->isActive());
 
@@ -157,7 +159,8 @@ private slots:
         const QString href = notice->text().section(QLatin1Char('"'), 1, 1);
         emit notice->linkActivated(href);
         QCOMPARE(urls.opened.size(), 1);
-        QVERIFY(urls.opened.first().toString().endsWith(QStringLiteral("/Home/download/download.asp#DO48731")));
+        QVERIFY(
+            urls.opened.first().toString().endsWith(QStringLiteral("/Home/download/download.asp#DO48731")));
     }
 
     void optionsSwitchedOffWhileAskingStayOff()

@@ -42,7 +42,8 @@ TEST(Compile_Messages, NestedPartsAndWarningsFollowTheTable)
     texts.set(649, QStringLiteral("%1 Zeile %2: Attribut \"%3\" fehlt"));
     const Image::Compile_Result images = Image::Compile_Device_Images(paths, &texts);
     ASSERT_FALSE(images.warnings.isEmpty());
-    EXPECT_TRUE(images.warnings.first().startsWith(QStringLiteral("unvollst\u00E4ndig: var.xml Zeile 1: Attribut \"")))
+    EXPECT_TRUE(images.warnings.first().startsWith(
+        QStringLiteral("unvollst\u00E4ndig: var.xml Zeile 1: Attribut \"")))
         << images.warnings.first().toStdString();
 }
 

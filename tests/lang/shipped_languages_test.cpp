@@ -41,7 +41,7 @@ Text_Table Read_Over_Unset(const QString& path)
     return table;
 }
 
-class Shipped_Language : public ::testing::TestWithParam<const char*> {};
+class Shipped_Language : public ::testing::TestWithParam<const char*> { };
 
 TEST_P(Shipped_Language, SetsEveryWindowTextAndKeepsTheJoiningBlanks)
 {
@@ -62,13 +62,17 @@ TEST_P(Shipped_Language, SetsEveryWindowTextAndKeepsTheJoiningBlanks)
         // The program fills values into %1, %2...: a translation keeps each.
         for (int n = 1; n <= 4; ++n) {
             const QString marker = QStringLiteral("%%1").arg(n);
-            EXPECT_EQ(english.contains(marker), text.contains(marker)) << "entry " << i << ": " << text.toStdString();
+            EXPECT_EQ(english.contains(marker), text.contains(marker))
+                << "entry " << i << ": " << text.toStdString();
         }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Translations, Shipped_Language,
-    ::testing::Values("Deutsch", "Italiano", "Fran\xC3\xA7" "ais", "Espa\xC3\xB1ol"));
+    ::testing::Values("Deutsch", "Italiano",
+        "Fran\xC3\xA7"
+        "ais",
+        "Espa\xC3\xB1ol"));
 
 TEST(Shipped_English, HoldsEveryEntryExactly)
 {

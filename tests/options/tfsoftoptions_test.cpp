@@ -247,7 +247,8 @@ private slots:
         closed.listen(QHostAddress::LocalHost);
         const QString nowhere = QStringLiteral("127.0.0.1:%1").arg(closed.serverPort());
         closed.close();
-        window = std::make_unique<TFSoftOptions>(env->ctx, nullptr, Version::Check_Setup { nowhere, 2000, 4000 });
+        window = std::make_unique<TFSoftOptions>(
+            env->ctx, nullptr, Version::Check_Setup { nowhere, 2000, 4000 });
         env->state.Enable_Internet = true;
         env->state.Enable_Update = true;
         open();

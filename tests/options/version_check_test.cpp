@@ -80,7 +80,8 @@ private slots:
         QVERIFY(Ask(server));
         QCOMPARE(server.requests.size(), 1);
         const QList<QByteArray> lines = server.requests.first().split('\n');
-        QCOMPARE(lines.first().trimmed(), QByteArray("GET /home/download/GetversionSW.asp?nomesw=ZE48731 HTTP/1.0"));
+        QCOMPARE(lines.first().trimmed(),
+            QByteArray("GET /home/download/GetversionSW.asp?nomesw=ZE48731 HTTP/1.0"));
         const QByteArray request = server.requests.first();
         QVERIFY(request.contains(
             "\r\nAccept: text/html,application/xhtml+xml,application/xml;q=0.9,*/*;q=0.8\r\n"));
@@ -97,7 +98,8 @@ private slots:
         QTest::newRow("same") << Local_Http_Server::Answer("200 OK", "VER. 2.505") << false;
         QTest::newRow("no version") << Local_Http_Server::Answer("200 OK", "ver. 0.000") << false;
         // A redirection is not followed, even to an answer that would say newer.
-        QTest::newRow("302") << Local_Http_Server::Answer("302 Found", "VER. 9.999", "Location: /new\r\n") << false;
+        QTest::newRow("302") << Local_Http_Server::Answer("302 Found", "VER. 9.999", "Location: /new\r\n")
+                             << false;
         QTest::newRow("500") << Local_Http_Server::Answer("500 Internal Server Error", "VER. 9.999") << false;
         // A body past 4 KiB is not the server's answer, whatever it starts with.
         QTest::newRow("1 MB") << Local_Http_Server::Answer("200 OK", "VER. 9.999" + QByteArray(1 << 20, ' '))

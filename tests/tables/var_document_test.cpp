@@ -1,6 +1,6 @@
+#include "lang/language_table.h"
 #include "table_files.h"
 #include "tables/translate_check.h"
-#include "lang/language_table.h"
 #include "tables/var_document.h"
 
 #include <gtest/gtest.h>

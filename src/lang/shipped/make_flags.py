@@ -59,6 +59,16 @@ FLAGS = {
 }
 
 
+def framed(pixel):
+    # A thin grey frame keeps a white band apart from a white background.
+    def framed_pixel(x, y):
+        if x == 0 or y == 0 or x == W - 1 or y == H - 1:
+            return (128, 128, 128)
+        return pixel(x, y)
+
+    return framed_pixel
+
+
 def write_bmp(path, pixel):
     row_size = (W * 3 + 3) // 4 * 4
     image = bytearray()
@@ -76,4 +86,4 @@ def write_bmp(path, pixel):
 
 if __name__ == "__main__":
     for name, pixel in FLAGS.items():
-        write_bmp(name + ".bmp", pixel)
+        write_bmp(name + ".bmp", framed(pixel))
