@@ -6,6 +6,7 @@
 #include "local_http_server.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
@@ -120,6 +121,25 @@ private slots:
         shell.reset();
         start();
         QCOMPARE(main_label("L_Begin")->text(), QStringLiteral("Begin"));
+    }
+
+    void confirmingBothOptionsStartsTheTimerAndClearingOneStopsIt()
+    {
+        start();
+        QTimer* timer = main().Timer_Update();
+        QVERIFY(!timer->isActive());
+        for (const bool on : { true, false }) {
+            On_Next_Modal([on](QDialog* dialog) {
+                if (on)
+                    dialog->findChild<QCheckBox*>(QStringLiteral("CB_Update"))->setChecked(true);
+                dialog->findChild<QCheckBox*>(QStringLiteral("CB_En_Con"))->setChecked(on);
+                QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("Btn_OK")), Qt::LeftButton);
+            });
+            QTest::mouseClick(main().findChild<QToolButton*>(QStringLiteral("Btn_Opz")), Qt::LeftButton);
+            QCOMPARE(timer->isActive(), on);
+            QCOMPARE(timer->interval(), 60000);
+            QCOMPARE(Read(settings_file()), Settings("English", on, true));
+        }
     }
 
     void timerAsksAfterTheFirstIntervalThenRearmsWithTheNext()

@@ -88,6 +88,7 @@ private slots:
         QVERIFY(request.contains("\r\nUser-Agent: Mozilla/3.0 (compatible; Indy Library)\r\n"));
         QVERIFY(request.contains("\r\nHost: " + server.address().toLatin1() + "\r\n"));
         QVERIFY(!request.contains("Cookie"));
+        QCOMPARE(request.count("\r\nAccept:"), 1);
     }
 
     void answers_data()
