@@ -1,3 +1,4 @@
+#include "local_http_server.h"
 #include "options/tfsoftoptions.h"
 #include "test_env.h"
 
@@ -238,6 +239,28 @@ private slots:
         QTest::mouseClick(button("Btn_OK"), Qt::LeftButton);
         QCOMPARE(env->state.Enable_Internet, false);
         QCOMPARE(env->state.Enable_Update, true);
+    }
+
+    void manual_check_shows_the_link_to_a_newer_version()
+    {
+        Local_Http_Server server;
+        server.response = Local_Http_Server::Answer("200 OK", "VER. 2.600");
+        window = std::make_unique<TFSoftOptions>(
+            env->ctx, nullptr, Version::Check_Setup { server.address(), 2000, 4000 });
+        env->state.Enable_Internet = true;
+        env->state.Enable_Update = true;
+        open();
+        find<QTabWidget>("PC_Options")->setCurrentIndex(1);
+        QTest::mouseClick(button("Btn_Check_Update"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(label("LL_Check_Update")->isVisible(), 10000);
+        QLabel* link = label("LL_Check_Update");
+        QCOMPARE(link->textFormat(), Qt::RichText);
+        QVERIFY(
+            link->text().endsWith(QStringLiteral(">New Version Available. Click Here for more Details</a>")));
+        emit link->linkActivated(link->text().section(QLatin1Char('"'), 1, 1));
+        QCOMPARE(env->urls.opened.size(), 1);
+        QCOMPARE(env->urls.opened.first().toString(),
+            Product::Maker_Address() + QStringLiteral("/Home/download/download.asp#DO48731"));
     }
 
     void manual_check_without_a_server_says_no_update()
