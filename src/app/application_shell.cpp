@@ -5,6 +5,7 @@
 #include "base/pinger.h"
 #include "config/tfnew_project.h"
 #include "config/tfopenconf.h"
+#include "options/tfsoftoptions.h"
 #include "settings/tfpargen2.h"
 #include "tables/enable_functions_window.h"
 #include "tables/translate_table_window.h"
@@ -28,18 +29,23 @@ template <class Dialog> Dialog* Create(Ui_Context& ctx, QWidget* main, Window_Sl
 } // namespace
 
 Application_Shell::Application_Shell(
-    const QString& dir_exe, Message_Boxes& messages, Url_Opener& urls, const Update_Platform& platform)
+    const QString& dir_exe, Message_Boxes& messages, Url_Opener& urls, Shell_Setup setup)
     : ctx_ { state_, messages, urls, windows_ }
-    , own_pinger_(platform.pinger ? nullptr : std::make_unique<Icmp_Pinger>())
-    , pinger_(platform.pinger ? platform.pinger : own_pinger_.get())
-    , runner_(state_, messages, platform.updater_limit_ms)
+    , own_pinger_(setup.update.pinger ? nullptr : std::make_unique<Icmp_Pinger>())
+    , pinger_(setup.update.pinger ? setup.update.pinger : own_pinger_.get())
+    , runner_(state_, messages, setup.update.updater_limit_ms)
 {
-    main_ = std::make_unique<TFQuellatoreFirmWare>(ctx_, dir_exe);
+    main_ = std::make_unique<TFQuellatoreFirmWare>(ctx_, dir_exe, setup.version_check, setup.timer);
     windows_.add(Window_Slot::Main, main_.get());
 
     QWidget* main = main_.get();
     Create<TFNew_Project>(ctx_, main, Window_Slot::New_Project);
     Create<TFOpenConf>(ctx_, main, Window_Slot::Open_Conf);
+    auto* options = new TFSoftOptions(ctx_, main, setup.version_check);
+    windows_.add(Window_Slot::Soft_Options, options, options);
+    // OK sets the main window's timer by the new options at once; the main
+    // window then saves the settings file.
+    options->Set_On_Confirmed([this] { main_->Apply_Timer_Setting(); });
     Create<TFAbout>(ctx_, main, Window_Slot::About);
     Create<TFTranslateTable_731>(ctx_, main, Window_Slot::Translate_Table);
     Create<TFParGen2>(ctx_, main, Window_Slot::Par_Gen);
@@ -47,9 +53,9 @@ Application_Shell::Application_Shell(
 
     auto* boot_tcp = new TFBootTCP(ctx_, runner_, *pinger_, main);
     windows_.add(Window_Slot::Boot_TCP, boot_tcp, boot_tcp);
-    auto* boot_ser = new TFBootSer(ctx_, runner_, platform.serial_device_folder, main);
+    auto* boot_ser = new TFBootSer(ctx_, runner_, setup.update.serial_device_folder, main);
     windows_.add(Window_Slot::Boot_Ser, boot_ser, boot_ser);
-    auto* boot_usb = new TFBootUSB(ctx_, runner_, platform.serial_device_folder, main);
+    auto* boot_usb = new TFBootUSB(ctx_, runner_, setup.update.serial_device_folder, main);
     windows_.add(Window_Slot::Boot_USB, boot_usb, boot_usb);
 }
 

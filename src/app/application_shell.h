@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/shared_state.h"
+#include "options/version_check.h"
 #include "ui/program_runner.h"
 #include "ui/ui_context.h"
 #include "ui/window_registry.h"
@@ -22,13 +23,23 @@ struct Update_Platform {
     int updater_limit_ms = Program_Runner::Default_Limit_Ms;
 };
 
+// What the shell hands the windows besides the state: where and when the
+// version check asks, and what the update windows talk to. Tests point them
+// at a local server, fakes and short limits.
+struct Shell_Setup {
+    Version::Check_Setup version_check;
+    Version::Timer_Setup timer;
+    Update_Platform update;
+};
+
 // Owns the shared state and every window for the whole run. The main window
 // comes first (its creation performs the start-up and loads the language);
 // the dialogs follow in a fixed order and live until the program ends.
+
 class Application_Shell {
 public:
-    Application_Shell(const QString& dir_exe, Message_Boxes& messages, Url_Opener& urls,
-        const Update_Platform& platform = {});
+    Application_Shell(
+        const QString& dir_exe, Message_Boxes& messages, Url_Opener& urls, Shell_Setup setup = {});
     ~Application_Shell();
 
     Shared_State& state() { return state_; }

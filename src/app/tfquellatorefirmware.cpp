@@ -28,11 +28,8 @@
 
 namespace {
 
-// The first version check runs a minute after start, then every two hours.
-constexpr int First_Check_Ms = 60000;
-constexpr int Check_Interval_Ms = 7200000;
-
 constexpr int Msg_Project_Not_Valid = 18;
+constexpr int Text_New_Version = 19;
 
 QPushButton* Make_Step_Button(QWidget* parent, const char* name)
 {
@@ -55,8 +52,11 @@ QToolButton* Make_Picture_Button(QWidget* parent, const char* name, QStyle::Stan
 
 } // namespace
 
-TFQuellatoreFirmWare::TFQuellatoreFirmWare(Ui_Context& ctx, const QString& dir_exe)
+TFQuellatoreFirmWare::TFQuellatoreFirmWare(
+    Ui_Context& ctx, const QString& dir_exe, Version::Check_Setup check, Version::Timer_Setup timer)
     : ctx_(ctx)
+    , timer_setup_(timer)
+    , checker_(new Version::Checker(std::move(check), this))
 {
     setObjectName(QStringLiteral("TFQuellatoreFirmWare"));
     FormCreate(dir_exe);
@@ -88,7 +88,10 @@ void TFQuellatoreFirmWare::Build_Layout()
 
     LL_Update = new QLabel(this);
     LL_Update->setObjectName(QStringLiteral("LL_Update"));
+    LL_Update->setTextFormat(Qt::RichText);
+    LL_Update->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     LL_Update->hide();
+    connect(LL_Update, &QLabel::linkActivated, this, &TFQuellatoreFirmWare::LL_UpdateLinkClick);
 
     Btn_Info = Make_Picture_Button(this, "Btn_Info", QStyle::SP_MessageBoxInformation);
     Btn_Opz = Make_Picture_Button(this, "Btn_Opz", QStyle::SP_FileDialogDetailedView);
@@ -185,8 +188,9 @@ void TFQuellatoreFirmWare::Build_Layout()
 
     timer_update_ = new QTimer(this);
     timer_update_->setObjectName(QStringLiteral("Timer_Update"));
-    timer_update_->setInterval(First_Check_Ms);
+    timer_update_->setInterval(timer_setup_.first_check_ms);
     connect(timer_update_, &QTimer::timeout, this, &TFQuellatoreFirmWare::Timer_UpdateTimer);
+    connect(checker_, &Version::Checker::finished, this, &TFQuellatoreFirmWare::Timer_Check_Finished);
 
     setFixedSize(640, 470);
     setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
@@ -204,8 +208,31 @@ void TFQuellatoreFirmWare::Apply_Timer_Setting()
 
 void TFQuellatoreFirmWare::Timer_UpdateTimer()
 {
-    // After the first check a minute from start, the next ones come every two hours.
-    timer_update_->setInterval(Check_Interval_Ms);
+    timer_update_->stop();
+    // The answer comes back in Timer_Check_Finished; the window stays alive
+    // meanwhile.
+    checker_->start();
+}
+
+void TFQuellatoreFirmWare::Timer_Check_Finished(bool newer)
+{
+    if (newer) {
+        LL_Update->setText(Version::Notice_Link(ctx_.state.Text(Text_New_Version)));
+        LL_Update->show();
+    } else {
+        LL_Update->hide();
+    }
+    // After the first check a minute from start, the next ones come every two
+    // hours, as long as the options still allow them: they may have been
+    // switched off while the answer was on its way.
+    timer_update_->setInterval(timer_setup_.check_interval_ms);
+    if (ctx_.state.Enable_Internet && ctx_.state.Enable_Update)
+        timer_update_->start();
+}
+
+void TFQuellatoreFirmWare::LL_UpdateLinkClick(const QString& link)
+{
+    ctx_.urls.open(QUrl(link));
 }
 
 void TFQuellatoreFirmWare::Set_Lang()
@@ -378,8 +405,8 @@ void TFQuellatoreFirmWare::Check_WiFi_Version()
 void TFQuellatoreFirmWare::Update_Device(int TypeUpdate)
 {
     const Shared_State& s = ctx_.state;
-    const Image::Compile_Result images
-        = Image::Compile_Device_Images({ s.File_ParGen, s.File_Var, s.File_EnableFunctions });
+    const Image::Compile_Result images = Image::Compile_Device_Images(
+        { s.File_ParGen, s.File_Var, s.File_EnableFunctions }, &s.Language_Table);
     if (!images.ok) {
         // Nothing is written: the images of an earlier update stay as they were.
         ctx_.messages.error(this, images.error);
@@ -388,7 +415,7 @@ void TFQuellatoreFirmWare::Update_Device(int TypeUpdate)
     // A partial bank A still goes to the device, but never silently.
     for (const QString& warning : images.warnings)
         ctx_.messages.warning(this, warning);
-    const Xml::Status saved = Image::Save_Device_Images(s.Project_Dir, images);
+    const Xml::Status saved = Image::Save_Device_Images(s.Project_Dir, images, &s.Language_Table);
     if (!saved) {
         // The update window would send stale images: it does not open.
         ctx_.messages.error(this, saved.reason);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "options/version_check.h"
 #include "ui/window_header.h"
 #include "ui/window_registry.h"
 
@@ -17,7 +18,9 @@ class QToolButton;
 class TFQuellatoreFirmWare : public QWidget, public Lang_Window {
     Q_OBJECT
 public:
-    TFQuellatoreFirmWare(Ui_Context& ctx, const QString& dir_exe);
+    // check: where the version check asks; timer: when (both injectable for tests).
+    TFQuellatoreFirmWare(Ui_Context& ctx, const QString& dir_exe, Version::Check_Setup check = {},
+        Version::Timer_Setup timer = {});
 
     void Set_Lang() override;
     void Set_Files();
@@ -38,6 +41,7 @@ public:
     int Version_731Wifi() const { return version_731wifi_; }
     bool Translate_Table_Enabled() const { return translate_table_enabled_; }
     QTimer* Timer_Update() const { return timer_update_; }
+    Version::Checker& Update_Checker() { return *checker_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -51,6 +55,8 @@ private:
     void Show_Dialog(Window_Slot slot);
     void Read_Active_Configuration();
     void Timer_UpdateTimer();
+    void Timer_Check_Finished(bool newer);
+    void LL_UpdateLinkClick(const QString& link);
 
     Ui_Context& ctx_;
     int version_731wifi_ = 0;
@@ -76,4 +82,6 @@ private:
     QPushButton* Btn_CreateBin_USB = nullptr;
     QLabel* L_Varnel = nullptr;
     QTimer* timer_update_ = nullptr;
+    Version::Timer_Setup timer_setup_;
+    Version::Checker* checker_ = nullptr;
 };

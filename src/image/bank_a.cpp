@@ -136,7 +136,7 @@ QByteArray Compile_Bank_A(Source_Documents& documents, QStringList& warnings)
         if (documents.par_gen.exists())
             Store_Settings(image, documents.par_gen, rows);
     } catch (const Compile_Stop& stop) {
-        warnings << QStringLiteral("bank_A.bin is incomplete, the rest of it is zero: %1").arg(stop.reason);
+        warnings << documents.var.message(Msg_Bank_A_Incomplete).arg(stop.reason);
     }
     return image.bytes();
 }

@@ -2,6 +2,7 @@
 
 #include "base/file_system.h"
 #include "image/image_steps.h"
+#include "image/source_documents.h"
 
 namespace Image {
 
@@ -12,9 +13,9 @@ Document_Paths Document_Paths::In_Folder(const QString& project_dir)
         Fs::join(project_dir, QStringLiteral("EnableFunctions.xml")) };
 }
 
-Compile_Result Compile_Device_Images(const Document_Paths& paths)
+Compile_Result Compile_Device_Images(const Document_Paths& paths, const Text_Table* texts)
 {
-    Source_Documents documents(paths);
+    Source_Documents documents(paths, texts);
     Compile_Result result;
     try {
         result.bank_a = Compile_Bank_A(documents, result.warnings);
@@ -27,16 +28,16 @@ Compile_Result Compile_Device_Images(const Document_Paths& paths)
     return result;
 }
 
-Xml::Status Save_Device_Images(const QString& project_dir, const Compile_Result& images)
+Xml::Status Save_Device_Images(
+    const QString& project_dir, const Compile_Result& images, const Text_Table* texts)
 {
     if (!images.ok)
         return Xml::Status::failure(
             QStringLiteral("the device images did not compile: %1").arg(images.error));
     const QString bin = Fs::join(project_dir, QLatin1String(Bin_Folder));
     if (!Fs::dir_exists(bin) && !Fs::make_path(bin)) {
-        const QString why = Fs::file_exists(bin) ? QStringLiteral("a file of that name is in the way")
-                                                 : QStringLiteral("the folder cannot be created");
-        return Xml::Status::failure(QStringLiteral("%1: %2").arg(bin, why));
+        const int why = Fs::file_exists(bin) ? Msg_File_In_The_Way : Msg_Folder_Not_Created;
+        return Xml::Status::failure(Message(texts, why).arg(bin));
     }
     // Both images are complete before either file is touched, and both are
     // written before either replaces the image of an earlier update.

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+class Text_Table;
+
 // The device image compiler: turns the three documents of a configuration into
 // bank_A.bin and bank_k.bin, the two files the updater tools write into the
 // converter.
@@ -35,13 +37,15 @@ struct Compile_Result {
 };
 
 // Compile_Bank_A, then Compile_Bank_K, from the documents as they are on disk
-// now. Each document is read from disk once and handed to every step.
-Compile_Result Compile_Device_Images(const Document_Paths& paths);
+// now. Each document is read from disk once and handed to every step. The
+// messages are in the language of texts; without it, in English.
+Compile_Result Compile_Device_Images(const Document_Paths& paths, const Text_Table* texts = nullptr);
 
 // Writes bin/bank_A.bin and bin/bank_k.bin under project_dir, creating "bin"
 // when it is missing. Each file is replaced atomically; a failure names the path
 // and the system's reason. Refuses a result that is not ok.
-Xml::Status Save_Device_Images(const QString& project_dir, const Compile_Result& images);
+Xml::Status Save_Device_Images(
+    const QString& project_dir, const Compile_Result& images, const Text_Table* texts = nullptr);
 
 // File names inside the configuration folder.
 inline constexpr const char* Bin_Folder = "bin";

@@ -5,7 +5,8 @@
 namespace Image {
 
 Parameter_Reader::Parameter_Reader(const Source_Document& document, pugi::xml_node root)
-    : document_(document.name())
+    : source_(document)
+    , document_(document.name())
     , root_(root)
 {
 }
@@ -29,7 +30,7 @@ int Parameter_Reader::strict(const char* name) const
     const QString value = required_text(name);
     const std::optional<int> number = Read_Int(value);
     if (!number)
-        stop(name, QStringLiteral("is not an integer: ") + Quoted(value));
+        stop(name, source_.message(Msg_Not_Integer).arg(Quoted(value)));
     return *number;
 }
 
@@ -74,7 +75,7 @@ QString Parameter_Reader::required_text(const char* name) const
 {
     std::optional<QString> value = text(name);
     if (!value)
-        stop(name, QStringLiteral("is missing"));
+        stop(name, source_.message(Msg_Is_Missing));
     return std::move(*value);
 }
 
@@ -82,18 +83,14 @@ QString Parameter_Reader::refuse_longer(const char* name, QString value, int max
 {
     if (value.size() > max_chars)
         stop(name,
-            QStringLiteral("holds %1 characters; at most %2 fit the device's field")
-                .arg(value.size())
-                .arg(max_chars));
+            source_.message(Msg_Too_Long).arg(QString::number(value.size()), QString::number(max_chars)));
     return value;
 }
 
 void Parameter_Reader::stop(const char* name, const QString& what) const
 {
-    if (!root_)
-        throw Compile_Stop {QStringLiteral("%1 has no element \"General_Parameter\", so element \"%2\" %3")
-                                .arg(document_, QLatin1String(name), what)};
-    throw Compile_Stop {QStringLiteral("%1: element \"%2\" %3").arg(document_, QLatin1String(name), what)};
+    const int text = root_ ? Msg_Element : Msg_No_Parameter_Root;
+    throw Compile_Stop { source_.message(text).arg(document_, QLatin1String(name), what) };
 }
 
 } // namespace Image

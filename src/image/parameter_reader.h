@@ -49,6 +49,7 @@ public:
     [[noreturn]] void stop(const char* name, const QString& what) const;
 
 private:
+    const Source_Document& source_;
     QString document_;
     pugi::xml_node root_;
 };

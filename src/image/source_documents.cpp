@@ -1,8 +1,15 @@
 #include "image/source_documents.h"
 
 #include "base/file_system.h"
+#include "base/text_table.h"
+#include "lang/language_table.h"
 
 namespace Image {
+
+QString Message(const Text_Table* texts, int index)
+{
+    return texts ? (*texts)[index] : QString::fromUtf8(Lang::Default_Text(index));
+}
 
 QString Quoted(const QString& text)
 {
@@ -25,9 +32,10 @@ QString Quoted(const QString& text)
     return shown + QLatin1Char('"');
 }
 
-Source_Document::Source_Document(const char* file_name, QString path)
+Source_Document::Source_Document(const char* file_name, QString path, const Text_Table* texts)
     : name_(QString::fromLatin1(file_name))
     , path_(std::move(path))
+    , texts_(texts)
     , exists_(Fs::file_exists(path_))
 {
 }
@@ -39,15 +47,14 @@ const pugi::xml_document& Source_Document::parsed()
         loaded_ = true;
     }
     if (!status_)
-        throw Compile_Stop {
-            QStringLiteral("%1 is not a readable XML document: %2").arg(name_, status_.reason)};
+        throw Compile_Stop { message(Msg_Not_Readable).arg(name_, status_.reason) };
     return doc_;
 }
 
-Source_Documents::Source_Documents(const Document_Paths& paths)
-    : par_gen("ParGen.xml", paths.par_gen)
-    , var("var.xml", paths.var)
-    , functions("EnableFunctions.xml", paths.enable_functions)
+Source_Documents::Source_Documents(const Document_Paths& paths, const Text_Table* texts)
+    : par_gen("ParGen.xml", paths.par_gen, texts)
+    , var("var.xml", paths.var, texts)
+    , functions("EnableFunctions.xml", paths.enable_functions, texts)
 {
 }
 

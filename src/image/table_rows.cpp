@@ -17,8 +17,8 @@ int Row_Count(pugi::xml_node table_root, int limit)
     // The parser keeps the blanks of an otherwise empty root as one text node;
     // such a table has no rows.
     const pugi::xml_node first = table_root.first_child();
-    if (first.type() == pugi::node_pcdata && !first.next_sibling() &&
-        std::strspn(first.value(), " \t\r\n") == std::strlen(first.value()))
+    if (first.type() == pugi::node_pcdata && !first.next_sibling()
+        && std::strspn(first.value(), " \t\r\n") == std::strlen(first.value()))
         return 0;
     int count = 0;
     for (auto row = table_root.first_child(); row && count < limit; row = row.next_sibling())
@@ -33,18 +33,16 @@ bool Row_Attribute::is_text(const char* expected) const
 
 void Row_Attribute::stop_missing() const
 {
-    throw Compile_Stop {QStringLiteral("%1 row %2: attribute \"%3\" is missing")
-                            .arg(*document)
-                            .arg(row + 1)
-                            .arg(QLatin1String(name))};
+    throw Compile_Stop {
+        source->message(Msg_Attribute_Missing).arg(*document, QString::number(row + 1), QLatin1String(name))
+    };
 }
 
 void Row_Attribute::stop_not_integer() const
 {
-    throw Compile_Stop {QStringLiteral("%1 row %2: attribute \"%3\" is not an integer: %4")
-                            .arg(*document)
-                            .arg(row + 1)
-                            .arg(QLatin1String(name), Quoted(QString::fromUtf8(value ? value : "")))};
+    throw Compile_Stop { source->message(Msg_Attribute_Not_Integer)
+                             .arg(*document, QString::number(row + 1), QLatin1String(name),
+                                 Quoted(QString::fromUtf8(value ? value : ""))) };
 }
 
 namespace {
@@ -69,8 +67,8 @@ Row_Attribute Read_Row_Attribute(
     const Source_Document& document, pugi::xml_node row, int row_index, const char* name)
 {
     const pugi::xml_attribute attribute = row.attribute(name);
-    Row_Attribute a {
-        &document.name(), row_index, name, attribute ? attribute.value() : nullptr, std::nullopt};
+    Row_Attribute a { &document, &document.name(), row_index, name, attribute ? attribute.value() : nullptr,
+        std::nullopt };
     if (a.value)
         a.number = Read_Int_Utf8(a.value);
     return a;

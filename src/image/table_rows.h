@@ -20,6 +20,7 @@ int Row_Count(pugi::xml_node table_root, int limit);
 // integer rule reads from it. The text stays the parser's UTF-8 until a message
 // needs it: the rows are read by the ten thousand.
 struct Row_Attribute {
+    const Source_Document* source;
     const QString* document;
     int row; // 0-based; messages count from 1
     const char* name;

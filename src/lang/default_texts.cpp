@@ -657,20 +657,20 @@ constexpr const char* Default_Texts[] = {
     " ", // 637
     " ", // 638
     " ", // 639
-    " ", // 640
-    " ", // 641
-    " ", // 642
-    " ", // 643
-    " ", // 644
-    " ", // 645
-    " ", // 646
-    " ", // 647
-    " ", // 648
-    " ", // 649
-    " ", // 650
-    " ", // 651
-    " ", // 652
-    " ", // 653
+    "%1 could not be read: %2", // 640
+    "Row %1 of %2 has no attribute %3. The rows before it were loaded; the reading stopped there.", // 641
+    "%1 holds %2 more rows after row %3. They were not loaded and will be dropped if the table is confirmed with OK.", // 642
+    "%1 is not a readable XML document: %2", // 643
+    "%1: element \"%2\" %3", // 644
+    "%1 has no element \"General_Parameter\", so element \"%2\" %3", // 645
+    "is missing", // 646
+    "is not an integer: %1", // 647
+    "holds %1 characters; at most %2 fit the device's field", // 648
+    "%1 row %2: attribute \"%3\" is missing", // 649
+    "%1 row %2: attribute \"%3\" is not an integer: %4", // 650
+    "bank_A.bin is incomplete, the rest of it is zero: %1", // 651
+    "%1: a file of that name is in the way", // 652
+    "%1: the folder cannot be created", // 653
     " ", // 654
     " ", // 655
     " ", // 656

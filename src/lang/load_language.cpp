@@ -1,13 +1,14 @@
 #include "lang/load_language.h"
 
-#include "base/file_system.h"
+#include "lang/language_files.h"
 #include "lang/language_table.h"
 
 namespace {
 
+// Empty when the language has no file.
 QString Language_File(const QString& dir_language, const QString& language)
 {
-    return Fs::join(dir_language, language + QStringLiteral(".lng"));
+    return Lang::Find_File(dir_language, language + QStringLiteral(".lng"));
 }
 
 } // namespace
@@ -19,7 +20,7 @@ void Load_Language(Text_Table& table, const QString& dir_language, QString& lang
     Lang::Load_Default_Texts(table);
 
     const QString chosen = Language_File(dir_language, language_name);
-    if (Fs::file_exists(chosen)) {
+    if (!chosen.isEmpty()) {
         // A file that exists but cannot be read leaves the English texts;
         // the table is whole either way.
         Lang::Read_Language_File(table, chosen);
@@ -28,6 +29,6 @@ void Load_Language(Text_Table& table, const QString& dir_language, QString& lang
 
     language_name = QStringLiteral("English");
     const QString english = Language_File(dir_language, language_name);
-    if (Fs::file_exists(english))
+    if (!english.isEmpty())
         Lang::Read_Language_File(table, english);
 }

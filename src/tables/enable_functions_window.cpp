@@ -93,7 +93,9 @@ void TFEnableFunctions::FormShow()
     model_->Set_Functions(std::move(load.functions));
     sga->setCurrentIndex(model_->index(0, Enable_Functions_Model::Col_Enable));
     if (load.problem)
-        After_Show(this, [this, text = load.problem->text()] { ctx_.messages.error(this, text); });
+        After_Show(this, [this, text = load.problem->text(ctx_.state.Language_Table)] {
+            ctx_.messages.error(this, text);
+        });
 }
 
 void TFEnableFunctions::Btn_OKClick()

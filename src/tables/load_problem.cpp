@@ -1,6 +1,7 @@
 #include "tables/load_problem.h"
 
 #include "base/file_system.h"
+#include "base/text_table.h"
 #include "base/xml_layer.h"
 
 #include <QFileInfo>
@@ -9,15 +10,20 @@
 
 namespace Tables {
 
-QString Load_Problem::text() const
+namespace {
+
+// Language_Table entries of the messages.
+constexpr int Text_Not_Read = 640; // "%1 could not be read: %2"
+constexpr int Text_No_Attribute = 641; // "Row %1 of %2 has no attribute %3. ..."
+
+} // namespace
+
+QString Load_Problem::text(const Text_Table& texts) const
 {
     const QString file = QFileInfo(path).fileName();
     if (row == 0)
-        return QStringLiteral("%1 could not be read: %2").arg(file, reason);
-    return QStringLiteral("Row %1 of %2 has no attribute %3. The rows before it were loaded; "
-                          "the reading stopped there.")
-        .arg(row)
-        .arg(file, attribute);
+        return texts[Text_Not_Read].arg(file, reason);
+    return texts[Text_No_Attribute].arg(QString::number(row), file, attribute);
 }
 
 std::optional<Load_Problem> Load_Document(const QString& path, pugi::xml_document& doc)

@@ -6,6 +6,8 @@
 
 #include <optional>
 
+class Text_Table;
+
 namespace Tables {
 
 // Why the reading of a table document stopped early. Everything read before
@@ -19,8 +21,8 @@ struct Load_Problem {
     // The system's or the parser's reason when row is 0.
     QString reason;
 
-    // The text shown to the user in an error box.
-    QString text() const;
+    // The text shown to the user in an error box, in the language of texts.
+    QString text(const Text_Table& texts) const;
 };
 
 // Loads a table document. A missing file leaves doc empty, which reads as a

@@ -174,10 +174,10 @@ void TFTranslateTable_731::FormShow()
         return;
     QStringList errors;
     if (load.problem)
-        errors.append(load.problem->text());
+        errors.append(load.problem->text(ctx_.state.Language_Table));
     QString warning;
     if (load.rows_not_loaded > 0)
-        warning = Rows_Not_Loaded_Text(ctx_.state.File_Var, load.rows_not_loaded);
+        warning = Rows_Not_Loaded_Text(ctx_.state.Language_Table, ctx_.state.File_Var, load.rows_not_loaded);
     After_Show(this, [this, errors, warning] {
         for (const QString& text : errors)
             ctx_.messages.error(this, text);

@@ -1,6 +1,7 @@
 #include "tables/var_document.h"
 
 #include "base/text_rules.h"
+#include "base/text_table.h"
 
 #include <QFileInfo>
 
@@ -99,13 +100,13 @@ Xml::Status Write_Var(const Translate_Table& table, const QString& path)
     return Xml::save_file(doc, path);
 }
 
-QString Rows_Not_Loaded_Text(const QString& path, int count)
+QString Rows_Not_Loaded_Text(const Text_Table& texts, const QString& path, int count)
 {
-    return QStringLiteral("%1 holds %2 more rows after row %3. They were not loaded and will be "
-                          "dropped if the table is confirmed with OK.")
-        .arg(QFileInfo(path).fileName())
-        .arg(count)
-        .arg(Translate_Rows);
+    // "%1 holds %2 more rows after row %3. They were not loaded and will be
+    // dropped if the table is confirmed with OK."
+    constexpr int Text_Rows_Not_Loaded = 642;
+    return texts[Text_Rows_Not_Loaded].arg(
+        QFileInfo(path).fileName(), QString::number(count), QString::number(Translate_Rows));
 }
 
 } // namespace Tables

@@ -31,6 +31,6 @@ void Build_Var(const Translate_Table& table, pugi::xml_document& doc);
 Xml::Status Write_Var(const Translate_Table& table, const QString& path);
 
 // The message for rows of the file past the grid's last row.
-QString Rows_Not_Loaded_Text(const QString& path, int count);
+QString Rows_Not_Loaded_Text(const Text_Table& texts, const QString& path, int count);
 
 } // namespace Tables

@@ -53,6 +53,10 @@ const Load_Case Load_Cases[] = {
         "Information" },
     { "file without entries keeps English", "Italiano", { { "Italiano.lng", "Italiano\nstr12 = x" } },
         "Italiano", "Information" },
+    // Names match without regard to case, as on the platform the files come from.
+    { "extension in capitals", "deutsch", { { "deutsch.LNG", "STR12 = Auskunft" } }, "deutsch", "Auskunft" },
+    { "name in another case", "Deutsch", { { "deutsch.lng", "STR12 = Auskunft" } }, "Deutsch", "Auskunft" },
+    { "english.lng in small letters", "Italiano", { { "english.lng", "STR12 = Info" } }, "English", "Info" },
 };
 
 class Language_Folder : public testing::Test {

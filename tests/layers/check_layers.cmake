@@ -12,8 +12,9 @@ endforeach()
 set(rank_app 3)
 
 # Subsystem to subsystem, downward only: the one on the left uses the other's
-# documents or tables.
-set(allowed_between_subsystems "options->lang")
+# documents or tables. The image compiler words its messages from the
+# language table, in English when it runs without one (quellator-compile).
+set(allowed_between_subsystems "options->lang" "image->lang")
 
 file(GLOB_RECURSE sources RELATIVE ${SRC} ${SRC}/*.h ${SRC}/*.cpp)
 set(faults "")

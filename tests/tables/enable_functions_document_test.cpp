@@ -126,7 +126,7 @@ TEST_F(Enable_Functions_Document, MissingAttributeStopsAfterTheRowsBeforeIt)
         ASSERT_TRUE(load.problem) << attribute;
         EXPECT_EQ(load.problem->row, 2);
         EXPECT_EQ(load.problem->attribute, QString::fromLatin1(attribute));
-        EXPECT_TRUE(load.problem->text().contains(QStringLiteral("Row 2 ")));
+        EXPECT_TRUE(load.problem->text(English_Texts()).contains(QStringLiteral("Row 2 ")));
         EXPECT_EQ(Enables(load.functions), "NYYYYYYYYYY") << attribute;
     }
 }
@@ -135,7 +135,7 @@ TEST_F(Enable_Functions_Document, RootHoldingOnlyBlanksHasNoRows)
 {
     for (const char* blanks : { " ", "\n", "\r\n  \t" }) {
         const Enable_Functions_Load load = Read(blanks);
-        EXPECT_FALSE(load.problem) << load.problem.value_or(Load_Problem {}).text().toStdString();
+        EXPECT_FALSE(load.problem) << load.problem.value_or(Load_Problem {}).reason.toStdString();
         EXPECT_EQ(load.functions, Enabled_Functions {});
     }
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "base/text_table.h"
+#include "lang/language_table.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QString>
@@ -30,4 +33,15 @@ inline QByteArray Var_Row(int data_type, const QByteArray& slave_id_tcp, const Q
     return "<row DATA_TYPE=\"" + QByteArray::number(data_type) + "\" TCP_ADD_DEV=\"" + slave_id_tcp
         + "\" TCP_ADDRESS=\"10\" RTU_ADD_DEV=\"2\" RTU_ADDRESS=\"20\" N_POINT=\"5\" MNEMONIC=\"" + mnemonic
         + "\"/>";
+}
+
+// The built-in English texts, for the messages of the documents.
+inline const Text_Table& English_Texts()
+{
+    static const Text_Table texts = [] {
+        Text_Table t;
+        Lang::Load_Default_Texts(t);
+        return t;
+    }();
+    return texts;
 }

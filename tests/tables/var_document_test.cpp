@@ -1,3 +1,4 @@
+#include "lang/language_table.h"
 #include "table_files.h"
 #include "tables/translate_check.h"
 #include "tables/var_document.h"
@@ -128,9 +129,9 @@ TEST_F(Var_Document, MissingRequiredAttributeStopsAtThatRow)
         ASSERT_TRUE(load.problem) << attribute;
         EXPECT_EQ(load.problem->row, 3);
         EXPECT_EQ(load.problem->attribute, QString::fromLatin1(attribute));
-        EXPECT_TRUE(load.problem->text().contains(QStringLiteral("Row 3 ")))
-            << qPrintable(load.problem->text());
-        EXPECT_TRUE(load.problem->text().contains(QString::fromLatin1(attribute)));
+        EXPECT_TRUE(load.problem->text(English_Texts()).contains(QStringLiteral("Row 3 ")))
+            << qPrintable(load.problem->text(English_Texts()));
+        EXPECT_TRUE(load.problem->text(English_Texts()).contains(QString::fromLatin1(attribute)));
         EXPECT_EQ(load.table.Used_Rows(), 2) << "rows 1 and 2 stay, the broken row and those after it do not";
         EXPECT_EQ(load.table.row(3), Translate_Row {});
     }
@@ -151,7 +152,7 @@ TEST_F(Var_Document, FileThatIsNotWellFormedGivesTheParsersReason)
     ASSERT_TRUE(load.problem);
     EXPECT_EQ(load.problem->row, 0);
     EXPECT_FALSE(load.problem->reason.isEmpty());
-    EXPECT_TRUE(load.problem->text().contains(load.problem->reason));
+    EXPECT_TRUE(load.problem->text(English_Texts()).contains(load.problem->reason));
     EXPECT_EQ(load.table, Translate_Table {});
 }
 
@@ -159,7 +160,7 @@ TEST_F(Var_Document, RootHoldingOnlyBlanksHasNoRows)
 {
     for (const char* blanks : { " ", "\n", "\r\n  \t" }) {
         const Var_Load load = Read(QByteArray("<TCP_TO_RTU>") + blanks + "</TCP_TO_RTU>");
-        EXPECT_FALSE(load.problem) << load.problem.value_or(Load_Problem {}).text().toStdString();
+        EXPECT_FALSE(load.problem) << load.problem.value_or(Load_Problem {}).reason.toStdString();
         EXPECT_EQ(load.table, Translate_Table {});
     }
 }
@@ -173,7 +174,11 @@ TEST_F(Var_Document, RowsPastTheGridAreCountedNotLoaded)
     EXPECT_FALSE(load.problem);
     EXPECT_EQ(load.rows_not_loaded, 3);
     EXPECT_EQ(load.table.cell(Translate_Rows, Col_Mnemonic), QStringLiteral("2000"));
-    EXPECT_TRUE(Rows_Not_Loaded_Text(var, 3).contains(QStringLiteral(" 3 ")));
+    Text_Table texts;
+    Lang::Load_Default_Texts(texts);
+    EXPECT_EQ(Rows_Not_Loaded_Text(texts, var, 3),
+        QStringLiteral("var.xml holds 3 more rows after row 2000. They were not loaded and will be "
+                       "dropped if the table is confirmed with OK."));
 }
 
 } // namespace

@@ -114,11 +114,12 @@ class TestUpdateWindows : public QObject {
         QVERIFY(Fs::write_file_atomic(Fs::join(exe(), QStringLiteral("Quellator.xml")),
             "<Conf_Settings><lastproj><projectname>" + project_name.toUtf8()
                 + "</projectname></lastproj></Conf_Settings>"));
-        Update_Platform platform;
+        Shell_Setup setup;
+        Update_Platform& platform = setup.update;
         platform.pinger = &pinger;
         platform.serial_device_folder = ports->folder();
         platform.updater_limit_ms = 5000;
-        shell = std::make_unique<Application_Shell>(exe(), messages, urls, platform);
+        shell = std::make_unique<Application_Shell>(exe(), messages, urls, setup);
         auto* tcp = qobject_cast<TFBootTCP*>(shell->windows().dialog(Window_Slot::Boot_TCP));
         QVERIFY(tcp);
         tcp->Set_Ping_Timing({ 40, 300 });
