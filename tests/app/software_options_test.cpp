@@ -147,7 +147,7 @@ private slots:
         Local_Http_Server server;
         server.response = Local_Http_Server::Answer("200 OK", "VER. 2.600");
         Write(settings_file(), Settings("English", true, true));
-        start({ { server.address(), 2000, 4000 }, { 100, 400 } });
+        start({ { server.address(), 2000, 4000 }, { 100, 400 }, {} });
         QTimer* timer = main().Timer_Update();
         QVERIFY(timer->isActive());
         QCOMPARE(timer->interval(), 100);
@@ -173,7 +173,7 @@ private slots:
         Local_Http_Server server;
         server.response = Local_Http_Server::Answer("200 OK", "VER. 2.600");
         Write(settings_file(), Settings("English", true, true));
-        start({ { server.address(), 2000, 4000 }, { 10, 100000 } });
+        start({ { server.address(), 2000, 4000 }, { 10, 100000 }, {} });
         QLabel* notice = main_label("LL_Update");
         QTRY_VERIFY_WITH_TIMEOUT(notice->isVisible(), 5000);
         const QString href = notice->text().section(QLatin1Char('"'), 1, 1);
@@ -188,7 +188,7 @@ private slots:
         Local_Http_Server server;
         server.silent = true;
         Write(settings_file(), Settings("English", true, true));
-        start({ { server.address(), 300, 600 }, { 10, 100 } });
+        start({ { server.address(), 300, 600 }, { 10, 100 }, {} });
         QTRY_COMPARE_WITH_TIMEOUT(server.requests.size(), 1, 5000);
         shell->state().Enable_Update = false;
         main().Apply_Timer_Setting();
