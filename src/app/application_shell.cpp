@@ -12,6 +12,11 @@
 #include "update/tfbootcom.h"
 #include "update/tfboottcp.h"
 
+#include <QEvent>
+#include <QTimer>
+
+#include <functional>
+
 namespace {
 
 // Creates a dialog as a child of the main window (so it opens over it and
@@ -26,10 +31,36 @@ template <class Dialog> Dialog* Create(Ui_Context& ctx, QWidget* main, Window_Sl
     return dialog;
 }
 
+// Runs an action once, right after the first paint of the window it watches
+// has finished, and then goes away.
+class After_First_Paint : public QObject {
+public:
+    After_First_Paint(QObject* parent, std::function<void()> action)
+        : QObject(parent)
+        , action_(std::move(action))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            // Queued: the paint that is about to happen reaches the screen first.
+            QTimer::singleShot(0, watched, std::move(action_));
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> action_;
+};
+
 } // namespace
 
-Application_Shell::Application_Shell(
-    const QString& dir_exe, Message_Boxes& messages, Url_Opener& urls, Shell_Setup setup)
+Application_Shell::Application_Shell(const QString& dir_exe, Message_Boxes& messages, Url_Opener& urls,
+    Shell_Setup setup, Dialog_Creation creation)
     : ctx_ { state_, messages, urls, windows_ }
     , own_pinger_(setup.update.pinger ? nullptr : std::make_unique<Icmp_Pinger>())
     , pinger_(setup.update.pinger ? setup.update.pinger : own_pinger_.get())
@@ -38,6 +69,16 @@ Application_Shell::Application_Shell(
     main_ = std::make_unique<TFQuellatoreFirmWare>(ctx_, dir_exe, setup.version_check, setup.timer);
     windows_.add(Window_Slot::Main, main_.get());
 
+    if (creation == Dialog_Creation::At_Once) {
+        Create_Dialogs(setup);
+        return;
+    }
+    windows_.Defer_Creation([this, setup] { Create_Dialogs(setup); });
+    main_->installEventFilter(new After_First_Paint(main_.get(), [this] { windows_.Create_Deferred(); }));
+}
+
+void Application_Shell::Create_Dialogs(const Shell_Setup& setup)
+{
     QWidget* main = main_.get();
     Create<TFNew_Project>(ctx_, main, Window_Slot::New_Project);
     Create<TFOpenConf>(ctx_, main, Window_Slot::Open_Conf);

@@ -38,8 +38,13 @@ struct Shell_Setup {
 
 class Application_Shell {
 public:
-    Application_Shell(
-        const QString& dir_exe, Message_Boxes& messages, Url_Opener& urls, Shell_Setup setup = {});
+    // When the dialogs are created: with the main window, or right after the
+    // main window's first paint (the program's own start, so the user sees
+    // the window sooner). Either way they exist before anything uses them.
+    enum class Dialog_Creation { At_Once, After_First_Paint };
+
+    Application_Shell(const QString& dir_exe, Message_Boxes& messages, Url_Opener& urls,
+        Shell_Setup setup = {}, Dialog_Creation creation = Dialog_Creation::At_Once);
     ~Application_Shell();
 
     Shared_State& state() { return state_; }
@@ -49,6 +54,8 @@ public:
     Program_Runner& runner() { return runner_; }
 
 private:
+    void Create_Dialogs(const Shell_Setup& setup);
+
     Shared_State state_;
     Window_Registry windows_;
     Ui_Context ctx_;

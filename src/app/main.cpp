@@ -12,7 +12,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     Message_Boxes messages;
     Url_Opener urls;
-    Application_Shell shell(QCoreApplication::applicationDirPath(), messages, urls);
+    Application_Shell shell(QCoreApplication::applicationDirPath(), messages, urls, {},
+        Application_Shell::Dialog_Creation::After_First_Paint);
 
     TFQuellatoreFirmWare& main_window = shell.main_window();
     main_window.setGeometry(QStyle::alignedRect(

@@ -9,6 +9,7 @@
 #include "config/tfopenconf.h"
 #include "image/device_images.h"
 #include "lang/load_language.h"
+#include "ui/link_label.h"
 #include "ui/ui_context.h"
 #include "update/tfboottcp.h"
 
@@ -141,11 +142,11 @@ void TFQuellatoreFirmWare::Build_Layout()
     Btn_CreateBin_USB = Make_Step_Button(this, "Btn_CreateBin_USB");
     Btn_CreateBin_USB->hide();
 
-    L_Varnel = new QLabel(this);
-    L_Varnel->setObjectName(QStringLiteral("L_Varnel"));
-    L_Varnel->setText(QStringLiteral("<a href=\"%1\">%1</a>").arg(Product::Maker_Address().toHtmlEscaped()));
-    L_Varnel->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
-    connect(L_Varnel, &QLabel::linkActivated, this, [this] { L_VarnelClick(); });
+    auto* varnel = new Link_Label(this);
+    varnel->setObjectName(QStringLiteral("L_Varnel"));
+    varnel->setText(Product::Maker_Address());
+    connect(varnel, &Link_Label::clicked, this, &TFQuellatoreFirmWare::L_VarnelClick);
+    L_Varnel = varnel;
 
     auto* steps = new QGridLayout;
     steps->setHorizontalSpacing(16);

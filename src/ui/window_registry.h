@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 class QDialog;
 
@@ -35,11 +36,27 @@ class Window_Registry {
 public:
     void add(Window_Slot slot, Lang_Window* window, QDialog* dialog = nullptr);
 
-    Lang_Window* window(Window_Slot slot) const { return slots_[Index(slot)].window; }
-    QDialog* dialog(Window_Slot slot) const { return slots_[Index(slot)].dialog; }
+    // A window asked for before the creation that waits (see Defer_Creation)
+    // has run makes it run first, so every window is there when it is used.
+    Lang_Window* window(Window_Slot slot) const
+    {
+        Create_Deferred();
+        return slots_[Index(slot)].window;
+    }
+    QDialog* dialog(Window_Slot slot) const
+    {
+        Create_Deferred();
+        return slots_[Index(slot)].dialog;
+    }
 
     // Runs Set_Lang of every registered window, in slot order.
     void Change_Language() const;
+
+    // Holds back the creation of the dialogs until Create_Deferred runs: the
+    // main window is painted first, and the dialogs follow before the user
+    // can reach them.
+    void Defer_Creation(std::function<void()> create) { deferred_ = std::move(create); }
+    void Create_Deferred() const;
 
 private:
     static constexpr int Index(Window_Slot slot) { return static_cast<int>(slot); }
@@ -49,4 +66,7 @@ private:
         QDialog* dialog = nullptr;
     };
     std::array<Entry, static_cast<int>(Window_Slot::Count)> slots_ {};
+    // Creating the windows is not a change of what the registry holds as
+    // far as its users can see, so the const lookups may run it.
+    mutable std::function<void()> deferred_;
 };

@@ -149,9 +149,42 @@ private slots:
         QTest::mouseClick(find<QToolButton>("Btn_Info"), Qt::LeftButton);
         QVERIFY(messages.errors.isEmpty());
 
-        main().L_VarnelClick();
-        QCOMPARE(urls.opened.size(), 1);
-        QVERIFY(urls.opened[0].toString().endsWith(QStringLiteral("/HOME/default.asp?frompg=ZE48731")));
+        // The maker's link answers the mouse and, once it has the focus, Enter and Space.
+        auto* link = find<QLabel>("L_Varnel");
+        QCOMPARE(link->textFormat(), Qt::PlainText);
+        QTest::mouseClick(link, Qt::LeftButton);
+        link->setFocus();
+        QTest::keyClick(link, Qt::Key_Return);
+        QTest::keyClick(link, Qt::Key_Space);
+        QCOMPARE(urls.opened.size(), 3);
+        for (const QUrl& url : urls.opened)
+            QVERIFY(url.toString().endsWith(QStringLiteral("/HOME/default.asp?frompg=ZE48731")));
+    }
+
+    void programStartCreatesTheDialogsRightAfterTheFirstPaint()
+    {
+        shell = std::make_unique<Application_Shell>(
+            exe(), messages, urls, Shell_Setup {}, Application_Shell::Dialog_Creation::After_First_Paint);
+        QCOMPARE(main().findChildren<QDialog*>().size(), 0);
+        main().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main()));
+        QTRY_VERIFY(main().findChildren<QDialog*>().size() >= 10);
+        QCOMPARE(main().findChild<QDialog*>(QStringLiteral("TFParGen2")),
+            shell->windows().dialog(Window_Slot::Par_Gen));
+    }
+
+    void aDialogAskedForBeforeThePaintIsCreatedThen()
+    {
+        shell = std::make_unique<Application_Shell>(
+            exe(), messages, urls, Shell_Setup {}, Application_Shell::Dialog_Creation::After_First_Paint);
+        QVERIFY(shell->windows().dialog(Window_Slot::Open_Conf));
+        QVERIFY(main().findChildren<QDialog*>().size() >= 10);
+        // The language of every window changes as before.
+        shell->windows().Change_Language();
+        main().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main()));
+        QTest::qWait(20);
+        QCOMPARE(main().findChildren<QDialog*>(QStringLiteral("TFParGen2")).size(), 1);
     }
 
     void variantAndModeDecideStepThreeAndUpdateButtons_data()
