@@ -16,7 +16,8 @@ const QString Unset = QStringLiteral("\x01unset");
 
 // The entries the windows read: the original table with its window texts
 // (the few unread rows among them are translated all the same) and the
-// program's own messages.
+// program's own texts: the updater windows and messages, the configuration
+// file messages, and the translate table's buttons, menu and messages.
 std::vector<int> Window_Entries()
 {
     std::vector<int> entries;
@@ -24,7 +25,11 @@ std::vector<int> Window_Entries()
         entries.push_back(i);
     for (int i = 500; i <= 517; ++i)
         entries.push_back(i);
+    for (int i = 600; i <= 610; ++i)
+        entries.push_back(i);
     for (int i = 640; i <= 653; ++i)
+        entries.push_back(i);
+    for (int i = 740; i <= 757; ++i)
         entries.push_back(i);
     return entries;
 }
@@ -66,6 +71,12 @@ TEST_P(Shipped_Language, SetsEveryWindowTextAndKeepsTheJoiningBlanks)
                 << "entry " << i << ": " << text.toStdString();
         }
     }
+    // The CSV dialogs' filter: the file dialog splits it at ";;" and reads the
+    // patterns in brackets, so a translation keeps both.
+    const QString filter = table[744];
+    EXPECT_EQ(filter.count(QStringLiteral(";;")), 1) << filter.toStdString();
+    EXPECT_TRUE(filter.contains(QStringLiteral("(*.csv)"))) << filter.toStdString();
+    EXPECT_TRUE(filter.contains(QStringLiteral("(*)"))) << filter.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Translations, Shipped_Language,
