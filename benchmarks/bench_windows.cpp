@@ -207,3 +207,26 @@ void BM_Windows_ChangeLanguage(benchmark::State& state)
 BENCHMARK(BM_Windows_ChangeLanguage)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+namespace {
+
+void BM_Windows_ShowBootTCP(benchmark::State& state)
+{
+    Show_Dialog(state, Window_Slot::Boot_TCP);
+}
+BENCHMARK(BM_Windows_ShowBootTCP)->Unit(benchmark::kMillisecond);
+
+// Lists the serial ports of this machine as it shows.
+void BM_Windows_ShowBootSer(benchmark::State& state)
+{
+    Show_Dialog(state, Window_Slot::Boot_Ser);
+}
+BENCHMARK(BM_Windows_ShowBootSer)->Unit(benchmark::kMillisecond);
+
+void BM_Windows_ShowSoftOptions(benchmark::State& state)
+{
+    Show_Dialog(state, Window_Slot::Soft_Options);
+}
+BENCHMARK(BM_Windows_ShowSoftOptions)->Unit(benchmark::kMillisecond);
+
+} // namespace
