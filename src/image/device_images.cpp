@@ -32,17 +32,14 @@ Xml::Status Save_Device_Images(const QString& project_dir, const Compile_Result&
     if (!images.ok)
         return Xml::Status::failure(
             QStringLiteral("the device images did not compile: %1").arg(images.error));
-    const QString bin = Fs::join(project_dir, QLatin1String(Bin_Folder));
-    if (!Fs::dir_exists(bin) && !Fs::make_path(bin)) {
-        const QString why = Fs::file_exists(bin) ? QStringLiteral("a file of that name is in the way")
-                                                 : QStringLiteral("the folder cannot be created");
-        return Xml::Status::failure(QStringLiteral("%1: %2").arg(bin, why));
-    }
-    // Both images are complete before either file is touched, and both are
-    // written before either replaces the image of an earlier update.
+    if (!Fs::dir_exists(project_dir) && !Fs::make_path(project_dir))
+        return Xml::Status::failure(QStringLiteral("%1: the folder cannot be created").arg(project_dir));
+    // Both images are complete before either file is touched, and the pair is
+    // replaced as one: the updater must never find a new bank A beside the
+    // bank K of an earlier update.
     QString reason;
-    if (!Fs::write_files_atomic({ { Fs::join(bin, QLatin1String(Bank_A_File)), images.bank_a },
-                                    { Fs::join(bin, QLatin1String(Bank_K_File)), images.bank_k } },
+    if (!Fs::replace_folder_files(Fs::join(project_dir, QLatin1String(Bin_Folder)),
+            { { QLatin1String(Bank_A_File), images.bank_a }, { QLatin1String(Bank_K_File), images.bank_k } },
             &reason))
         return Xml::Status::failure(reason);
     return Xml::Status::success();
