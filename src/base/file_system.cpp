@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -259,7 +260,7 @@ bool read_file(const QString& path, QByteArray& bytes, QString* reason)
                 ::close(fd);
                 return Fail(reason, path, Too_Large(content.size()));
             }
-            content.resize(qMin(content.size() * 2, Max_Read_Size + 1));
+            content.resize(std::min<qsizetype>(content.size() * 2, Max_Read_Size + 1));
         }
         const ssize_t n = ::read(fd, content.data() + filled, size_t(content.size() - filled));
         if (n < 0) {

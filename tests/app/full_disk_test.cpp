@@ -185,6 +185,11 @@ std::vector<Save_Kind> Save_Kinds()
     return kinds;
 }
 
+void PrintTo(const Save_Kind& kind, std::ostream* out)
+{
+    *out << kind.name;
+}
+
 class Full_Disk : public testing::TestWithParam<Save_Kind> { };
 
 TEST_P(Full_Disk, keeps_old_files_and_reports_the_system_reason)
@@ -220,10 +225,8 @@ TEST_P(Full_Disk, keeps_old_files_and_reports_the_system_reason)
         const Xml::Status saved = kind.save(disk.path(), true);
         for (int i = 0; i < kind.targets.size(); ++i) {
             const QByteArray now = Bytes(disk.path() + "/" + kind.targets[i]);
-            if (saved.ok)
-                EXPECT_EQ(now, Bytes(reference.path() + "/" + kind.targets[i])) << kind.targets[i].toStdString();
-            else
-                EXPECT_EQ(now, old_bytes[size_t(i)]) << kind.targets[i].toStdString();
+            const QByteArray expected = saved.ok ? Bytes(reference.path() + "/" + kind.targets[i]) : old_bytes[size_t(i)];
+            EXPECT_EQ(now, expected) << kind.targets[i].toStdString() << (saved.ok ? " (saved)" : " (refused)");
         }
         if (!saved.ok) {
             ++failures;
@@ -231,8 +234,9 @@ TEST_P(Full_Disk, keeps_old_files_and_reports_the_system_reason)
                 << saved.reason.toStdString();
         }
         EXPECT_EQ(All_Entries(disk.path()), entries_before) << "a temporary file or folder is left";
-        if (free_pages == enough_pages)
+        if (free_pages == enough_pages) {
             EXPECT_TRUE(saved.ok) << saved.reason.toStdString();
+        }
     }
     EXPECT_GT(failures, 0) << "no free size made the save fail";
 }
