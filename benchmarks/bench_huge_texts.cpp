@@ -54,7 +54,13 @@ void BM_Huge_Language_Text_Start(benchmark::State& state)
     }
 }
 // 0: the label of the first step; 15: a step button; 12: a tooltip.
-BENCHMARK(BM_Huge_Language_Text_Start)->Arg(-1)->Arg(0)->Arg(15)->Arg(12)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Huge_Language_Text_Start)
+    ->Arg(-1)
+    ->Arg(0)
+    ->Arg(15)
+    ->Arg(12)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 void BM_Huge_ParGen_Value_Settings_Window(benchmark::State& state)
 {

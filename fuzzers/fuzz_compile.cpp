@@ -26,8 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         Fuzz::Write_Input(name, reinterpret_cast<const uint8_t*>(part.constData()), size_t(part.size()));
         from = end + separator.size();
     }
-    const Image::Compile_Result result =
-        Image::Compile_Device_Images(Image::Document_Paths::In_Folder(Fuzz::Scratch_Folder()));
+    const Image::Compile_Result result
+        = Image::Compile_Device_Images(Image::Document_Paths::In_Folder(Fuzz::Scratch_Folder()));
     if (result.ok && result.bank_a.size() != Image::Bank_A_Size)
         std::abort();
     return 0;

@@ -15,7 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (Read_Int(QString::number(*value)) != value)
             std::abort();
         const qint64 v = *value;
-        const QString hex = (v < 0 ? QStringLiteral("-$") : QStringLiteral("$")) + QString::number(v < 0 ? -v : v, 16);
+        const QString hex
+            = (v < 0 ? QStringLiteral("-$") : QStringLiteral("$")) + QString::number(v < 0 ? -v : v, 16);
         if (Read_Int(hex) != value)
             std::abort();
     }

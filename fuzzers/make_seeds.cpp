@@ -53,7 +53,7 @@ int main(int argc, char** argv)
             "<Conf_Settings><lastproj><projectname>../..</projectname></lastproj></Conf_Settings>" });
     Seed(folder, "fuzz_language_file",
         { "STR0000 = Quellator\r\nSTR12 = Informazioni\r\nSTR599 = fine\r\n",
-            "\xef\xbb\xbfSTR1 = caf\xc3\xa9\nSTR2=x\n", std::string("\xff\xfeS\0T\0R\0001\0 \0=\0 \0a\0", 20),
+            "\xef\xbb\xbfSTR1 = caf\xc3\xa9\nSTR2=x\n", std::string("\xff\xfeS\0T\0R\0001\0 \0=\0 \0a\0", 18),
             "STR0 = caf\xe9\r\n" });
     Seed(folder, "fuzz_integer", { "42", " -17", "$FF", "0x7FFFFFFF", "-2147483648", "x10", "1 ", "" });
     return 0;

@@ -82,7 +82,9 @@ QString Kind_Of(mode_t mode)
 
 QString Too_Large(qint64 size)
 {
-    return QStringLiteral("the file is too large (%1 bytes; at most %2 bytes are read)").arg(size).arg(Max_Read_Size);
+    return QStringLiteral("the file is too large (%1 bytes; at most %2 bytes are read)")
+        .arg(size)
+        .arg(Max_Read_Size);
 }
 
 // Refuses what read_file must not open: the decision is taken on the name
@@ -341,7 +343,8 @@ bool Only_Plain_Files(const QByteArray& folder, const QList<QByteArray>& names, 
         if (name == "." || name == ".." || names.contains(name))
             continue;
         struct stat info;
-        if (::fstatat(::dirfd(dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode)) {
+        if (::fstatat(::dirfd(dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0
+            || !S_ISREG(info.st_mode)) {
             plain = false;
             break;
         }

@@ -63,6 +63,7 @@ struct Named_Content {
 // files are replaced one after the other as write_files_atomic does. The
 // folder is created when missing; leftovers of an interrupted earlier save
 // are removed first.
-bool replace_folder_files(const QString& folder, const std::vector<Named_Content>& files, QString* reason = nullptr);
+bool replace_folder_files(
+    const QString& folder, const std::vector<Named_Content>& files, QString* reason = nullptr);
 
 } // namespace Fs

@@ -64,8 +64,8 @@ int Run(int argc, char** argv)
         return 2;
     }
 
-    const Image::Compile_Result images =
-        Image::Compile_Device_Images(Image::Document_Paths::In_Folder(project_dir));
+    const Image::Compile_Result images
+        = Image::Compile_Device_Images(Image::Document_Paths::In_Folder(project_dir));
     if (!images.ok) {
         Print_Line(stderr, images.error);
         return 1;

@@ -88,7 +88,8 @@ private:
     void Remove_Contents()
     {
         QDir dir(path());
-        for (const QFileInfo& entry : dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        for (const QFileInfo& entry :
+            dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
             if (entry.isDir() && !entry.isSymLink())
                 QDir(entry.filePath()).removeRecursively();
             else
@@ -138,18 +139,20 @@ Xml::Status Status_Of(bool ok, const QString& reason)
 std::vector<Save_Kind> Save_Kinds()
 {
     std::vector<Save_Kind> kinds;
-    kinds.push_back({ "files_written_together", { "one.dat", "two.dat" }, [](const QString& folder, bool newer) {
-                         QString reason;
-                         const bool ok = Fs::write_files_atomic(
-                             { { folder + "/one.dat", QByteArray(newer ? 10000 : 3000, newer ? 'N' : 'o') },
-                                 { folder + "/two.dat", QByteArray(newer ? 9000 : 2000, newer ? 'M' : 'p') } },
-                             &reason);
-                         return Status_Of(ok, reason);
-                     } });
+    kinds.push_back(
+        { "files_written_together", { "one.dat", "two.dat" }, [](const QString& folder, bool newer) {
+             QString reason;
+             const bool ok = Fs::write_files_atomic(
+                 { { folder + "/one.dat", QByteArray(newer ? 10000 : 3000, newer ? 'N' : 'o') },
+                     { folder + "/two.dat", QByteArray(newer ? 9000 : 2000, newer ? 'M' : 'p') } },
+                 &reason);
+             return Status_Of(ok, reason);
+         } });
     kinds.push_back({ "settings_file", { "Quellator.xml" }, [](const QString& folder, bool newer) {
                          Shared_State state;
                          state.Dir_Exe = folder;
-                         state.Project_Name = newer ? QString(6000, QLatin1Char('n')) : QStringLiteral("Plant1");
+                         state.Project_Name
+                             = newer ? QString(6000, QLatin1Char('n')) : QStringLiteral("Plant1");
                          return Write_Settings(state);
                      } });
     kinds.push_back({ "par_gen", { "ParGen.xml" }, [](const QString& folder, bool newer) {
@@ -180,8 +183,8 @@ std::vector<Save_Kind> Save_Kinds()
     kinds.push_back({ "device_images", { "Plant1/bin/bank_A.bin", "Plant1/bin/bank_k.bin" }, images });
     // A sub-folder in bin keeps the pair from trading folders: the files are
     // replaced one by one there.
-    kinds.push_back({ "device_images_one_by_one", { "Plant1/bin/bank_A.bin", "Plant1/bin/bank_k.bin" }, images,
-        [](const QString& folder) { QDir().mkpath(folder + "/Plant1/bin/notes"); } });
+    kinds.push_back({ "device_images_one_by_one", { "Plant1/bin/bank_A.bin", "Plant1/bin/bank_k.bin" },
+        images, [](const QString& folder) { QDir().mkpath(folder + "/Plant1/bin/notes"); } });
     return kinds;
 }
 
@@ -225,8 +228,10 @@ TEST_P(Full_Disk, keeps_old_files_and_reports_the_system_reason)
         const Xml::Status saved = kind.save(disk.path(), true);
         for (int i = 0; i < kind.targets.size(); ++i) {
             const QByteArray now = Bytes(disk.path() + "/" + kind.targets[i]);
-            const QByteArray expected = saved.ok ? Bytes(reference.path() + "/" + kind.targets[i]) : old_bytes[size_t(i)];
-            EXPECT_EQ(now, expected) << kind.targets[i].toStdString() << (saved.ok ? " (saved)" : " (refused)");
+            const QByteArray expected
+                = saved.ok ? Bytes(reference.path() + "/" + kind.targets[i]) : old_bytes[size_t(i)];
+            EXPECT_EQ(now, expected) << kind.targets[i].toStdString()
+                                     << (saved.ok ? " (saved)" : " (refused)");
         }
         if (!saved.ok) {
             ++failures;

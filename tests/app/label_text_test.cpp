@@ -75,8 +75,8 @@ private slots:
         const QList<QLabel*> labels = shell->main_window().findChildren<QLabel*>();
         QVERIFY(labels.size() > 10);
         for (const QLabel* label : labels) {
-            const QByteArray what = label->window()->objectName().toUtf8() + "/" + label->objectName().toUtf8() + ": "
-                + label->text().left(80).toUtf8();
+            const QByteArray what = label->window()->objectName().toUtf8() + "/"
+                + label->objectName().toUtf8() + ": " + label->text().left(80).toUtf8();
             if (Is_Link_Label(label)) {
                 QVERIFY2(label->text().isEmpty() || label->text().startsWith(QLatin1String("<a href=")),
                     what.constData());

@@ -153,8 +153,7 @@ TEST_F(SettingsFile, FailedWriteReportsTheReasonAndKeepsNoTornFile)
 
 // A stored name that is not one folder inside "PROJECTS" leaves no
 // configuration active, even where the folder it points at exists.
-class SettingsStoredName : public SettingsFile, public ::testing::WithParamInterface<const char*> {
-};
+class SettingsStoredName : public SettingsFile, public ::testing::WithParamInterface<const char*> { };
 
 TEST_P(SettingsStoredName, NameThatLeavesProjectsActivatesNothing)
 {

@@ -37,7 +37,8 @@ TEST(FileSystem, FilesThatBelongTogetherAreReplacedTogetherOrNotAtAll)
     ASSERT_TRUE(Fs::write_files_atomic({ { a, "new A" }, { k, QByteArray(3, '\0') } }));
     EXPECT_EQ(Read(a), QByteArray("new A"));
     EXPECT_EQ(Read(k), QByteArray(3, '\0'));
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), (QStringList { "bank_A.bin", "bank_k.bin" }));
+    EXPECT_EQ(
+        QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), (QStringList { "bank_A.bin", "bank_k.bin" }));
 }
 
 TEST(FileSystem, ListsVisibleFoldersOnlySortedWithoutRegardToCase)
@@ -95,7 +96,8 @@ TEST_P(Read_File, ReadsOnlyRegularFilesUpToTheLimit)
     case Made::Empty: {
         const int fd = ::open(local.constData(), O_WRONLY | O_CREAT, 0600);
         ASSERT_GE(fd, 0);
-        const off_t size = c.made == Made::Empty ? 0 : Fs::Max_Read_Size + (c.made == Made::Sparse_Over_Limit ? 1 : 0);
+        const off_t size
+            = c.made == Made::Empty ? 0 : Fs::Max_Read_Size + (c.made == Made::Sparse_Over_Limit ? 1 : 0);
         ASSERT_EQ(::ftruncate(fd, size), 0);
         ::close(fd);
         break;
@@ -142,7 +144,8 @@ TEST(FileSystem, SaveRemovesTemporariesThatAnInterruptedSaveLeft)
         ASSERT_TRUE(Fs::write_file_atomic(Fs::join(dir.path(), QString::fromLatin1(name)), "x"));
     ASSERT_TRUE(Fs::write_file_atomic(target, "<General_Parameter/>"));
     EXPECT_EQ(All_Entries(dir.path()),
-        (QStringList { ".ParGen.xml.tmp-toolong7", ".var.xml.tmp-a1B2c3", "ParGen.xml", "ParGen.xml.a1B2c3" }));
+        (QStringList {
+            ".ParGen.xml.tmp-toolong7", ".var.xml.tmp-a1B2c3", "ParGen.xml", "ParGen.xml.a1B2c3" }));
 }
 
 TEST(FileSystem, ReplacedFileKeepsItsPermissions)
@@ -166,8 +169,8 @@ protected:
 
     bool Replace(const QByteArray& a, const QByteArray& k, QString* reason = nullptr)
     {
-        return Fs::replace_folder_files(bin, { { QStringLiteral("bank_A.bin"), a }, { QStringLiteral("bank_k.bin"), k } },
-            reason);
+        return Fs::replace_folder_files(
+            bin, { { QStringLiteral("bank_A.bin"), a }, { QStringLiteral("bank_k.bin"), k } }, reason);
     }
 
     bool Real_Folder(const QString& path)
@@ -195,7 +198,8 @@ TEST_F(Folder_Pair, OtherFilesOfTheFolderStayAndLeftoversGo)
     // traded, the old folder after the trade, a temporary file of the
     // one-by-one way.
     ASSERT_TRUE(Fs::make_path(Fs::join(dir.path(), QStringLiteral(".bin.tmp-Ab12Cd/"))));
-    ASSERT_TRUE(Fs::write_file_atomic(Fs::join(dir.path(), QStringLiteral(".bin.tmp-Ab12Cd/bank_A.bin")), "x"));
+    ASSERT_TRUE(
+        Fs::write_file_atomic(Fs::join(dir.path(), QStringLiteral(".bin.tmp-Ab12Cd/bank_A.bin")), "x"));
     ASSERT_TRUE(Fs::write_file_atomic(bin + "/.bank_k.bin.tmp-Zz99yY", "x"));
     ASSERT_TRUE(Replace("A2", "K2"));
     EXPECT_TRUE(Real_Folder(bin));

@@ -17,6 +17,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -32,13 +33,15 @@ struct Run_Result {
 
 // Runs the command with the folder given as raw bytes; a run that does not end
 // within 30 s is killed and reported as exit code -1.
-Run_Result Run_Compile(const QByteArray& folder)
+Run_Result Run_Compile(const QByteArray& folder, rlim_t address_space = RLIM_INFINITY)
 {
     int pipe_fds[2];
     if (::pipe(pipe_fds) != 0)
         return {};
     const pid_t pid = ::fork();
     if (pid == 0) {
+        const struct rlimit limit = { address_space, address_space };
+        ::setrlimit(RLIMIT_AS, &limit);
         ::dup2(pipe_fds[1], 2);
         ::close(pipe_fds[0]);
         ::execl(QUELLATOR_COMPILE_COMMAND, QUELLATOR_COMPILE_COMMAND, folder.constData(), (char*)nullptr);
@@ -89,12 +92,14 @@ void PrintTo(const Input_Case& c, std::ostream* out)
 }
 
 const Input_Case Input_Cases[] = {
-    {"var_is_a_named_pipe", "var.xml", Input::Named_Pipe, 1, "var.xml: not a regular file (a named pipe)"},
-    {"par_gen_is_a_named_pipe", "ParGen.xml", Input::Named_Pipe, 1, "ParGen.xml: not a regular file (a named pipe)"},
-    {"functions_is_a_named_pipe", "EnableFunctions.xml", Input::Named_Pipe, 1, "not a regular file (a named pipe)"},
-    {"var_too_large", "var.xml", Input::Too_Large, 1, "var.xml: the file is too large (16777217 bytes"},
-    {"par_gen_too_large", "ParGen.xml", Input::Too_Large, 1, "the file is too large (16777217 bytes"},
-    {"var_at_the_limit_is_read", "var.xml", Input::Largest_Accepted, 0, ""},
+    { "var_is_a_named_pipe", "var.xml", Input::Named_Pipe, 1, "var.xml: not a regular file (a named pipe)" },
+    { "par_gen_is_a_named_pipe", "ParGen.xml", Input::Named_Pipe, 1,
+        "ParGen.xml: not a regular file (a named pipe)" },
+    { "functions_is_a_named_pipe", "EnableFunctions.xml", Input::Named_Pipe, 1,
+        "not a regular file (a named pipe)" },
+    { "var_too_large", "var.xml", Input::Too_Large, 1, "var.xml: the file is too large (16777217 bytes" },
+    { "par_gen_too_large", "ParGen.xml", Input::Too_Large, 1, "the file is too large (16777217 bytes" },
+    { "var_at_the_limit_is_read", "var.xml", Input::Largest_Accepted, 0, "" },
 };
 
 class Compile_Inputs : public testing::TestWithParam<Input_Case> { };
@@ -174,6 +179,36 @@ TEST(Compile_Folder_Name, utf8_name_compiles)
     const Run_Result run = Run_Compile(folder);
     EXPECT_EQ(run.exit_code, 0) << run.err;
     EXPECT_EQ(Read_File(QFile::decodeName(folder) + "/bin/bank_A.bin").size(), 16000);
+}
+
+// Out of memory anywhere in the compile is a refusal (exit 1 with a line),
+// never an abort: the program is run with less and less address space over
+// the largest document it takes.
+TEST(Compile_Memory, running_out_of_memory_is_reported_not_an_abort)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer needs an unlimited address space";
+#endif
+    QTemporaryDir project;
+    ASSERT_TRUE(project.isValid());
+    std::vector<std::string> rows;
+    for (int i = 0; i < 140000; ++i)
+        rows.push_back(Row("1", "1", std::to_string(i % 60000), "1", "1", "1"));
+    Write_Documents(project.path(), std::nullopt, Var(rows), std::nullopt);
+    ASSERT_LE(Read_File(project.path() + "/var.xml").size(), Fs::Max_Read_Size);
+    int refused = 0;
+    for (rlim_t mib = 40; mib <= 200; mib += 8) {
+        const Run_Result run = Run_Compile(QFile::encodeName(project.path()), mib << 20);
+        if (run.exit_code == 127)
+            continue; // too little even to load the libraries
+        EXPECT_TRUE(run.exit_code == 0 || run.exit_code == 1)
+            << mib << " MiB: exit " << run.exit_code << " " << run.err;
+        if (run.exit_code == 1) {
+            ++refused;
+            EXPECT_NE(run.err.find("memory"), std::string::npos) << run.err;
+        }
+    }
+    EXPECT_GT(refused, 0) << "no limit was low enough to matter";
 }
 
 } // namespace

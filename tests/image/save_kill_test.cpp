@@ -44,8 +44,7 @@ QByteArray Bytes(const QString& path)
 // Runs save(g) for g = 1, 2, ... in a child until it is killed after a random
 // pause; then check() looks at the disk. Returns how many kills hit a child
 // that had started saving.
-template <typename Save, typename Check>
-void Kill_During_Saves(Save save, Check check)
+template <typename Save, typename Check> void Kill_During_Saves(Save save, Check check)
 {
     std::mt19937 random(20261212);
     std::uniform_int_distribution<int> pause_us(0, 30000);
