@@ -14,6 +14,8 @@
 // folder that lives for the whole fuzzing process.
 namespace Fuzz {
 
+// In the temporary folder, which ./fuzz points at memory (/dev/shm):
+// truncating and rewriting a file for every run is slow on a disk.
 inline QString Scratch_Folder()
 {
     static const QString folder = [] {
