@@ -11,6 +11,8 @@
 #include "fake_services.h"
 #include "settings/par_gen_document.h"
 #include "settings/tfpargen2.h"
+#include "tables/enable_functions_window.h"
+#include "tables/translate_table_window.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -89,5 +91,55 @@ void BM_Huge_ParGen_Value_Settings_Window(benchmark::State& state)
     }
 }
 BENCHMARK(BM_Huge_ParGen_Value_Settings_Window)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A 10 MB label in a row of the translate table or of the enabled functions.
+template <class Window>
+void Open_With_Huge_Label(benchmark::State& state, const QByteArray& document, const char* file)
+{
+    Need_Application();
+    QTemporaryDir dir;
+    Fake_Message_Boxes messages;
+    Fake_Url_Opener urls;
+    Application_Shell shell(dir.path(), messages, urls);
+    Fs::make_path(dir.path() + "/PROJECTS/Plant1/bin");
+    Activate_Project(shell.state(), QStringLiteral("Plant1"));
+    Fs::write_file_atomic(dir.path() + "/PROJECTS/Plant1/" + file, document);
+    Window* window = shell.main_window().findChild<Window*>();
+    if (!window) {
+        state.SkipWithError("no window");
+        return;
+    }
+    for (auto _ : state) {
+        window->show();
+        window->repaint();
+        QApplication::processEvents();
+        window->hide();
+    }
+}
+
+void BM_Huge_Var_Label_Translate_Window(benchmark::State& state)
+{
+    const QByteArray label = state.range(0) ? QByteArray(Huge, 'm') : QByteArray("m");
+    Open_With_Huge_Label<TFTranslateTable_731>(state,
+        "<TCP_TO_RTU><row DATA_TYPE=\"Holding Register\" TCP_ADD_DEV=\"1\" TCP_ADDRESS=\"1\" "
+        "RTU_ADD_DEV=\"1\" "
+        "RTU_ADDRESS=\"1\" N_POINT=\"1\" MNEMONIC=\""
+            + label + "\"/></TCP_TO_RTU>",
+        "var.xml");
+}
+BENCHMARK(BM_Huge_Var_Label_Translate_Window)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_Huge_Function_Label_Functions_Window(benchmark::State& state)
+{
+    const QByteArray label = state.range(0) ? QByteArray(Huge, 'm') : QByteArray("m");
+    Open_With_Huge_Label<TFEnableFunctions>(state,
+        "<EnabledFunctions><row FunNum=\"1\" Enabled=\"Y\" Mnemonic=\"" + label + "\"/></EnabledFunctions>",
+        "EnableFunctions.xml");
+}
+BENCHMARK(BM_Huge_Function_Label_Functions_Window)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 } // namespace

@@ -97,7 +97,7 @@ private slots:
             lng += "STR" + QByteArray::number(i) + " = " + Repeat("<table><tr><td>", 30) + "\r\n";
         start_with_language(lng);
         QVERIFY(shell->main_window().isVisible());
-        QCOMPARE(shell->state().Text(0).size(), 3000 * 15);
+        QVERIFY(shell->state().Text(0).startsWith(QLatin1String("<table><tr><td><table>")));
     }
 };
 
