@@ -2,6 +2,7 @@
 
 #include "base/file_system.h"
 #include "base/shared_state.h"
+#include "base/text_rules.h"
 
 namespace {
 
@@ -48,6 +49,10 @@ void Read_Settings(Shared_State& state)
     const pugi::xml_node root = doc.document_element();
 
     state.Project_Name = Value(root, "lastproj", "projectname").value_or(QString());
+    // A stored name that is not one folder inside "PROJECTS" ("../..", a path)
+    // was not written by us and must not make a folder outside it active.
+    if (!Is_Plain_Name(state.Project_Name))
+        state.Project_Name.clear();
     state.Last_IP_Address = Value(root, "lastipadd", "ipaddress").value_or(Default_Ip_Address);
     state.Language_Name = Value(root, "lastlang", "language").value_or(Default_Language);
     // Only the exact text "1" switches an option on.

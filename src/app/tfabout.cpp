@@ -17,8 +17,10 @@ namespace {
 
 QLabel* Make_Label(QWidget* parent, const char* name, const QString& text = QString())
 {
-    auto* label = new QLabel(text, parent);
+    auto* label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
     return label;
 }
 
@@ -47,6 +49,7 @@ TFAbout::TFAbout(Ui_Context& ctx, QWidget* parent)
     Label12 = Make_Label(this, "Label12");
 
     Label4 = Make_Label(this, "Label4");
+    Label4->setTextFormat(Qt::RichText); // a link: the anchor is built here
     Label4->setText(QStringLiteral("<a href=\"%1\">%1</a>").arg(Product::Maker_Address().toHtmlEscaped()));
     Label4->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     Label4->setOpenExternalLinks(false);

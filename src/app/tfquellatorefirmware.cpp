@@ -107,6 +107,7 @@ void TFQuellatoreFirmWare::Build_Layout()
 
     L_Begin = new QLabel(this);
     L_Begin->setObjectName(QStringLiteral("L_Begin"));
+    L_Begin->setTextFormat(Qt::PlainText);
     QFont bold = L_Begin->font();
     bold.setBold(true);
     L_Begin->setFont(bold);
@@ -117,8 +118,10 @@ void TFQuellatoreFirmWare::Build_Layout()
     auto* frame_layout = new QVBoxLayout(frame);
     L_Name_Conf = new QLabel(frame);
     L_Name_Conf->setObjectName(QStringLiteral("L_Name_Conf"));
+    L_Name_Conf->setTextFormat(Qt::PlainText);
     L_Name_Conf_L2 = new QLabel(frame);
     L_Name_Conf_L2->setObjectName(QStringLiteral("L_Name_Conf_L2"));
+    L_Name_Conf_L2->setTextFormat(Qt::PlainText);
     L_Name_Conf_L2->setFont(bold);
     frame_layout->addWidget(L_Name_Conf);
     frame_layout->addWidget(L_Name_Conf_L2);
@@ -126,6 +129,7 @@ void TFQuellatoreFirmWare::Build_Layout()
     for (int i = 0; i < 8; ++i) {
         L_Step[i] = new QLabel(this);
         L_Step[i]->setObjectName(QStringLiteral("L_Step_%1").arg(i + 1));
+        L_Step[i]->setTextFormat(Qt::PlainText);
         L_Step[i]->setFont(bold);
     }
     // The wizard has five steps; the labels of steps 6 to 8 exist but stay hidden.

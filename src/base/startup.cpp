@@ -3,6 +3,7 @@
 #include "base/file_system.h"
 #include "base/product.h"
 #include "base/shared_state.h"
+#include "base/text_rules.h"
 
 void Set_Folders(Shared_State& state, const QString& dir_exe)
 {
@@ -28,7 +29,7 @@ void Set_Product_Texts(Shared_State& state)
 void Resolve_Project_Dir(Shared_State& state)
 {
     const QString dir = Fs::join(state.Dir_Projects, state.Project_Name);
-    if (!state.Project_Name.isEmpty() && Fs::dir_exists(dir))
+    if (Is_Plain_Name(state.Project_Name) && Fs::dir_exists(dir))
         state.Project_Dir = dir;
     else
         state.Project_Dir.clear();

@@ -77,3 +77,9 @@ QString Trim_Blanks(QStringView text)
         --end;
     return text.mid(begin, end - begin).toString();
 }
+
+bool Is_Plain_Name(QStringView name)
+{
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
+        && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
+}

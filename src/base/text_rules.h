@@ -25,3 +25,8 @@ constexpr bool Is_Blank(QChar c)
 
 // Removes blanks (codes 0 to 32) at both ends.
 QString Trim_Blanks(QStringView text);
+
+// True for a configuration name that names one folder inside "PROJECTS": not
+// empty, not "." or "..", and without "/" or "\" (a separator on one platform
+// or the other). Anything else would lead outside "PROJECTS".
+bool Is_Plain_Name(QStringView name);

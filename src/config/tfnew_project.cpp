@@ -2,6 +2,7 @@
 
 #include "base/file_system.h"
 #include "base/startup.h"
+#include "base/text_rules.h"
 #include "ui/ui_context.h"
 
 #include <QHBoxLayout>
@@ -17,13 +18,6 @@ constexpr int Msg_Not_Valid = 30;
 constexpr int Msg_Already_Exists = 31;
 constexpr int Msg_Empty = 32;
 
-// A name that is not a single folder name would lead outside "PROJECTS".
-bool Leaves_Projects_Folder(const QString& name)
-{
-    return name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name == QLatin1String(".")
-        || name == QLatin1String("..");
-}
-
 } // namespace
 
 TFNew_Project::TFNew_Project(Ui_Context& ctx, QWidget* parent)
@@ -35,6 +29,7 @@ TFNew_Project::TFNew_Project(Ui_Context& ctx, QWidget* parent)
 
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setTextFormat(Qt::PlainText);
     E_New_Proj = new QLineEdit(this);
     E_New_Proj->setObjectName(QStringLiteral("E_New_Proj"));
     Btn_OK = Make_Dialog_Button(this, "Btn_OK");
@@ -83,7 +78,7 @@ int TFNew_Project::Refusal(const QString& name) const
 {
     if (name.isEmpty())
         return Msg_Empty;
-    if (Leaves_Projects_Folder(name))
+    if (!Is_Plain_Name(name))
         return Msg_Not_Valid;
     if (Fs::dir_exists(Fs::join(ctx_.state.Dir_Projects, name)))
         return Msg_Already_Exists;

@@ -34,16 +34,17 @@ Xml::Status Save_Device_Images(
     if (!images.ok)
         return Xml::Status::failure(
             QStringLiteral("the device images did not compile: %1").arg(images.error));
+    if (!Fs::dir_exists(project_dir) && !Fs::make_path(project_dir))
+        return Xml::Status::failure(Message(texts, Msg_Folder_Not_Created).arg(project_dir));
     const QString bin = Fs::join(project_dir, QLatin1String(Bin_Folder));
-    if (!Fs::dir_exists(bin) && !Fs::make_path(bin)) {
-        const int why = Fs::file_exists(bin) ? Msg_File_In_The_Way : Msg_Folder_Not_Created;
-        return Xml::Status::failure(Message(texts, why).arg(bin));
-    }
-    // Both images are complete before either file is touched, and both are
-    // written before either replaces the image of an earlier update.
+    if (Fs::file_exists(bin))
+        return Xml::Status::failure(Message(texts, Msg_File_In_The_Way).arg(bin));
+    // Both images are complete before either file is touched, and the pair is
+    // replaced as one: the updater must never find a new bank A beside the
+    // bank K of an earlier update.
     QString reason;
-    if (!Fs::write_files_atomic({ { Fs::join(bin, QLatin1String(Bank_A_File)), images.bank_a },
-                                    { Fs::join(bin, QLatin1String(Bank_K_File)), images.bank_k } },
+    if (!Fs::replace_folder_files(bin,
+            { { QLatin1String(Bank_A_File), images.bank_a }, { QLatin1String(Bank_K_File), images.bank_k } },
             &reason))
         return Xml::Status::failure(reason);
     return Xml::Status::success();

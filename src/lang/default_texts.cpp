@@ -717,7 +717,7 @@ constexpr const char* Default_Texts[] = {
     " ", // 697
     " ", // 698
     " ", // 699
-    " ", // 700
+    "Not enough memory: the action was stopped.", // 700
     " ", // 701
     " ", // 702
     " ", // 703

@@ -89,6 +89,11 @@ void Apply_Line(Text_Table& table, QStringView raw)
     if (fence >= 0)
         text.truncate(fence);
 
+    if (text.size() > Max_Text_Length) {
+        // Never half of a character outside the basic plane.
+        const bool split_pair = text[Max_Text_Length - 1].isHighSurrogate();
+        text.truncate(Max_Text_Length - (split_pair ? 1 : 0));
+    }
     table.set(*index, text);
 }
 

@@ -14,6 +14,11 @@ namespace Lang {
 // address; the program's own texts follow from 600 up.
 inline constexpr int Table_Size = 800;
 inline constexpr int Original_Size = 600;
+// The longest text a language file gives an entry; the rest of a longer one
+// is dropped. The longest English text has about 100 characters, and the
+// cost of laying a label or a button out grows with its text: a line of
+// megabytes would hold a window up for seconds.
+inline constexpr int Max_Text_Length = 1000;
 
 // Empties the table and fills it with the built-in English texts.
 void Load_Default_Texts(Text_Table& table);

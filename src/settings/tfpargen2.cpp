@@ -306,6 +306,7 @@ void TFParGen2::Build_Row(Fold_Section* section, const Par_Gen_Row_Plan& plan)
     auto label = [&] {
         auto* l = new QLabel(row);
         l->setObjectName(Label_Name(plan.name));
+        l->setTextFormat(Qt::PlainText);
         l->setFixedWidth(Caption_Width);
         caption(l);
         layout->addWidget(l);
@@ -370,8 +371,12 @@ void TFParGen2::Add_Octets(QWidget* row, Element first, const char* name)
 {
     auto* layout = static_cast<QHBoxLayout*>(row->layout());
     for (int i = 0; i < 4; ++i) {
-        if (i > 0)
-            layout->addWidget(new QLabel(QStringLiteral("."), row));
+        if (i > 0) {
+            auto* dot = new QLabel(row);
+            dot->setTextFormat(Qt::PlainText);
+            dot->setText(QStringLiteral("."));
+            layout->addWidget(dot);
+        }
         auto* octet = new QLineEdit(row);
         octet->setObjectName(QString::fromLatin1(name) + QString::number(i + 1));
         octet->setFixedWidth(48);

@@ -9,26 +9,36 @@ QString Box_Title(QWidget* parent)
     return parent ? parent->window()->windowTitle() : QString();
 }
 
+// Box texts are language texts and file names, never markup: a message box
+// left to guess would lay a "<" in a translation out as HTML.
+QMessageBox::StandardButton Show(QWidget* parent, QMessageBox::Icon icon, const QString& text,
+    QMessageBox::StandardButtons buttons, QMessageBox::StandardButton default_button)
+{
+    QMessageBox box(icon, Box_Title(parent), text, buttons, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(default_button);
+    return QMessageBox::StandardButton(box.exec());
+}
+
 } // namespace
 
 void Message_Boxes::error(QWidget* parent, const QString& text)
 {
-    QMessageBox::critical(parent, Box_Title(parent), text, QMessageBox::Ok);
+    Show(parent, QMessageBox::Critical, text, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 void Message_Boxes::warning(QWidget* parent, const QString& text)
 {
-    QMessageBox::warning(parent, Box_Title(parent), text, QMessageBox::Ok);
+    Show(parent, QMessageBox::Warning, text, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 void Message_Boxes::information(QWidget* parent, const QString& text)
 {
-    QMessageBox::information(parent, Box_Title(parent), text, QMessageBox::Ok);
+    Show(parent, QMessageBox::Information, text, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 bool Message_Boxes::question(QWidget* parent, const QString& text)
 {
-    return QMessageBox::question(
-               parent, Box_Title(parent), text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+    return Show(parent, QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
         == QMessageBox::Yes;
 }

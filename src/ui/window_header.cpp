@@ -23,6 +23,7 @@ Window_Header Make_Window_Header(QWidget* parent, const QString& sw_code)
 
     h.L_SW_Code = new QLabel(sw_code, h.strip);
     h.L_SW_Code->setObjectName(QStringLiteral("L_SW_Code"));
+    h.L_SW_Code->setTextFormat(Qt::PlainText);
     QFont big = h.L_SW_Code->font();
     big.setPointSizeF(big.pointSizeF() * 1.8);
     big.setBold(true);
@@ -30,6 +31,7 @@ Window_Header Make_Window_Header(QWidget* parent, const QString& sw_code)
 
     h.L_SW_Desc = new QLabel(h.strip);
     h.L_SW_Desc->setObjectName(QStringLiteral("L_SW_Desc"));
+    h.L_SW_Desc->setTextFormat(Qt::PlainText);
     QFont desc = h.L_SW_Desc->font();
     desc.setBold(true);
     h.L_SW_Desc->setFont(desc);

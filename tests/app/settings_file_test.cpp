@@ -1,6 +1,7 @@
 #include "app/settings_file.h"
 #include "base/file_system.h"
 #include "base/shared_state.h"
+#include "base/startup.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -148,6 +149,37 @@ TEST_F(SettingsFile, FailedWriteReportsTheReasonAndKeepsNoTornFile)
     EXPECT_FALSE(saved.ok);
     EXPECT_TRUE(saved.reason.contains(QStringLiteral("Quellator.xml"))) << saved.reason.toStdString();
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList());
+}
+
+// A stored name that is not one folder inside "PROJECTS" leaves no
+// configuration active, even where the folder it points at exists.
+class SettingsStoredName : public SettingsFile, public ::testing::WithParamInterface<const char*> { };
+
+TEST_P(SettingsStoredName, NameThatLeavesProjectsActivatesNothing)
+{
+    ASSERT_TRUE(QDir().mkpath(dir.path() + QStringLiteral("/PROJECTS/a/b")));
+    state.Dir_Projects = dir.path() + QStringLiteral("/PROJECTS");
+    const QString name = QString::fromUtf8(GetParam());
+    write("<Conf_Settings><lastproj><projectname>" + name.toHtmlEscaped().toUtf8()
+        + "</projectname></lastproj></Conf_Settings>");
+    Read_Settings(state);
+    Resolve_Project_Dir(state);
+    EXPECT_EQ(state.Project_Name, QString());
+    EXPECT_EQ(state.Project_Dir, QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, SettingsStoredName,
+    ::testing::Values("..", ".", "../..", "a/b", "a\\b", "/tmp", "../PROJECTS/a", "a/"));
+
+TEST_F(SettingsFile, PlainStoredNameWithDotsStaysActive)
+{
+    ASSERT_TRUE(QDir().mkpath(dir.path() + QStringLiteral("/PROJECTS/..x. y")));
+    state.Dir_Projects = dir.path() + QStringLiteral("/PROJECTS");
+    write("<Conf_Settings><lastproj><projectname>..x. y</projectname></lastproj></Conf_Settings>");
+    Read_Settings(state);
+    Resolve_Project_Dir(state);
+    EXPECT_EQ(state.Project_Name, QStringLiteral("..x. y"));
+    EXPECT_EQ(state.Project_Dir, dir.path() + QStringLiteral("/PROJECTS/..x. y"));
 }
 
 } // namespace

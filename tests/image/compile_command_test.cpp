@@ -136,6 +136,9 @@ TEST_P(Compile_Command, exits_and_writes_as_expected)
     if (c.bin != Bin::A_File && Fs::dir_exists(bin)) {
         EXPECT_EQ(QDir(bin).entryList(QDir::Files | QDir::Hidden), QStringList({"bank_A.bin", "bank_k.bin"}));
     }
+    EXPECT_EQ(QDir(project.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+                  .filter(QStringLiteral(".bin")),
+        QStringList()) << "a folder of the pair's replacement is left";
     EXPECT_FALSE(Fs::dir_exists(project.path() + "/missing"));
 }
 

@@ -196,4 +196,20 @@ TEST(Language_Lines, Need_A_Filled_Table)
     EXPECT_EQ(table.size(), 0);
 }
 
+TEST(Language_Lines, Keep_At_Most_The_Longest_Text)
+{
+    Text_Table table = English();
+    const QString emoji = QStringLiteral("\U0001F600");
+    const QString long_text
+        = QString(Lang::Max_Text_Length - 1, QLatin1Char('x')) + emoji + QStringLiteral("yyy");
+    Lang::Apply_Lines(table,
+        QStringLiteral("STR1 = ") + QString(Lang::Max_Text_Length, QLatin1Char('a'))
+            + QStringLiteral("\nSTR2 = ") + QString(Lang::Max_Text_Length + 1, QLatin1Char('b'))
+            + QStringLiteral("\nSTR3 = ") + long_text);
+    EXPECT_EQ(table[1], QString(Lang::Max_Text_Length, QLatin1Char('a')));
+    EXPECT_EQ(table[2], QString(Lang::Max_Text_Length, QLatin1Char('b')));
+    // The character outside the basic plane would be cut in half: it goes whole.
+    EXPECT_EQ(table[3], QString(Lang::Max_Text_Length - 1, QLatin1Char('x')));
+}
+
 } // namespace

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <ostream>
 #include <vector>
 
@@ -131,6 +133,24 @@ TEST_F(Load_Language_Again, Unreadable_File_Keeps_The_Name_And_English)
     EXPECT_EQ(state.Language_Name, u"Italiano");
     EXPECT_EQ(state.Language_Table.size(), Lang::Table_Size);
     EXPECT_EQ(state.Text(12), u"Information");
+}
+
+// A language file that is a named pipe or far larger than any translation is
+// not read (a pipe without a writer would block the start for ever); the
+// table stays English and whole.
+TEST_F(Load_Language_Again, Special_Or_Huge_File_Is_Not_Read)
+{
+    const QByteArray pipe = QFile::encodeName(Fs::join(state.Dir_Language, "Pipe.lng"));
+    ASSERT_EQ(::mkfifo(pipe.constData(), 0600), 0);
+    QByteArray huge = "STR12 = Informazioni\r\nSTR13 = ";
+    huge += QByteArray(Fs::Max_Read_Size, 'x');
+    ASSERT_TRUE(Fs::write_file_atomic(Fs::join(state.Dir_Language, "Huge.lng"), huge));
+    for (const char* name : { "Pipe", "Huge" }) {
+        state.Language_Name = QString::fromLatin1(name);
+        Load_Language(state.Language_Table, state.Dir_Language, state.Language_Name);
+        EXPECT_EQ(state.Language_Table.size(), Lang::Table_Size);
+        EXPECT_EQ(state.Text(12), u"Information") << name;
+    }
 }
 
 } // namespace
