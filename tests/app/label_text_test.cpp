@@ -18,7 +18,8 @@
 namespace {
 
 // Link labels by name: the "LL_" components, and the two labels that carry
-// the maker's address as a link.
+// the maker's address as a link. A link label either shows plain text drawn
+// as a link, or rich text whose anchor it builds itself.
 bool Is_Link_Label(const QLabel* label)
 {
     const QString name = label->objectName();
@@ -77,7 +78,7 @@ private slots:
         for (const QLabel* label : labels) {
             const QByteArray what = label->window()->objectName().toUtf8() + "/"
                 + label->objectName().toUtf8() + ": " + label->text().left(80).toUtf8();
-            if (Is_Link_Label(label)) {
+            if (Is_Link_Label(label) && label->textFormat() != Qt::PlainText) {
                 QVERIFY2(label->text().isEmpty() || label->text().startsWith(QLatin1String("<a href=")),
                     what.constData());
                 QVERIFY2(!label->text().contains(QLatin1String("<b>")), what.constData());
