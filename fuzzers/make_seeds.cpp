@@ -55,6 +55,13 @@ int main(int argc, char** argv)
         { "STR0000 = Quellator\r\nSTR12 = Informazioni\r\nSTR599 = fine\r\n",
             "\xef\xbb\xbfSTR1 = caf\xc3\xa9\nSTR2=x\n", std::string("\xff\xfeS\0T\0R\0001\0 \0=\0 \0a\0", 18),
             "STR0 = caf\xe9\r\n" });
+    // The first byte chooses: 0 an updater's parameter string, 1 a typed
+    // address, 2 an ICMP packet.
+    Seed(folder, "fuzz_update_inputs",
+        { std::string(1, '\0') + "-p \"/work/a b/bin\" -i 192.168.2.205",
+            std::string(1, '\0') + "\\\\.\\COM3 \"\" x", std::string(1, '\1') + "192.168.2.205",
+            std::string(1, '\1') + " 10.0.0.1", std::string(1, '\1') + "256.1.1.1",
+            std::string(1, '\2') + std::string("\5\0\1\0\0\0\0\0\1", 9) });
     Seed(folder, "fuzz_integer", { "42", " -17", "$FF", "0x7FFFFFFF", "-2147483648", "x10", "1 ", "" });
     return 0;
 }

@@ -12,6 +12,7 @@
 #include "settings/par_gen_document.h"
 #include "tables/enable_functions_document.h"
 #include "tables/var_document.h"
+#include "update/updater_jobs.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -172,6 +173,15 @@ std::vector<Save_Kind> Save_Kinds()
                          if (newer)
                              functions.row(1).mnemonic = QString(7000, QLatin1Char('m'));
                          return Tables::Write_Enable_Functions(functions, folder + "/EnableFunctions.xml");
+                     } });
+    kinds.push_back({ "ethernet_update", { "Ethernet_Update.xml" }, [](const QString& folder, bool newer) {
+                         Updater_Jobs::Job job;
+                         job.address = QStringLiteral("192.168.2.205");
+                         // The document names these folders; the same names wherever it is saved.
+                         job.dir_master = QStringLiteral("/opt/quellator/MASTER");
+                         job.project_dir = QStringLiteral("/opt/quellator/PROJECTS/")
+                             + (newer ? QString(5000, QLatin1Char('p')) : QStringLiteral("Plant1"));
+                         return Updater_Jobs::Save_Ethernet_Update(job, folder + "/Ethernet_Update.xml");
                      } });
     auto images = [](const QString& folder, bool newer) {
         Image::Compile_Result result;
