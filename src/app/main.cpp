@@ -10,6 +10,9 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    // Matches the entry install-desktop-entry writes, so the desktop groups
+    // the windows under it.
+    QGuiApplication::setDesktopFileName(QStringLiteral("quellator"));
     Message_Boxes messages;
     Url_Opener urls;
     Application_Shell shell(QCoreApplication::applicationDirPath(), messages, urls, {},

@@ -63,6 +63,9 @@ TFAbout::TFAbout(Ui_Context& ctx, QWidget* parent)
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("Btn_OK"));
     ok->setDefault(true);
+    // The box opens on its button, so Enter or Escape closes it at once; Tab
+    // reaches the link.
+    ok->setFocus();
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* text = new QVBoxLayout;

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QTemporaryFile>
 
 #include <memory>
 
@@ -112,6 +113,12 @@ bool write_files_atomic(const std::vector<File_Content>& files, QString* reason)
     for (const QString& folder : folders)
         Sync_Folder(folder);
     return true;
+}
+
+bool folder_writable(const QString& path)
+{
+    QTemporaryFile probe(join(path, QStringLiteral(".write_probe_XXXXXX")));
+    return probe.open();
 }
 
 } // namespace Fs
