@@ -16,8 +16,8 @@
 #include "update/tfboottcp.h"
 
 #include <QCloseEvent>
-#include <QDir>
 #include <QDialog>
+#include <QDir>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -311,8 +311,8 @@ void TFQuellatoreFirmWare::FormShow()
     // first save. Said once the window is on screen, over it.
     if (!Fs::folder_writable(ctx_.state.Dir_Exe)) {
         QTimer::singleShot(0, this, [this] {
-            ctx_.messages.error(
-                this, ctx_.state.Text(Msg_Folder_Not_Writable).arg(QDir::toNativeSeparators(ctx_.state.Dir_Exe)));
+            ctx_.messages.error(this,
+                ctx_.state.Text(Msg_Folder_Not_Writable).arg(QDir::toNativeSeparators(ctx_.state.Dir_Exe)));
         });
     }
 }
