@@ -311,8 +311,12 @@ void TFQuellatoreFirmWare::FormShow()
     // first save. Said once the window is on screen, over it.
     if (!Fs::folder_writable(ctx_.state.Dir_Exe)) {
         QTimer::singleShot(0, this, [this] {
+            // The folder is named even by a translation that left out its %1.
+            const QString folder = QDir::toNativeSeparators(ctx_.state.Dir_Exe);
+            const QString text = ctx_.state.Text(Msg_Folder_Not_Writable);
             ctx_.messages.error(this,
-                ctx_.state.Text(Msg_Folder_Not_Writable).arg(QDir::toNativeSeparators(ctx_.state.Dir_Exe)));
+                text.contains(QLatin1String("%1")) ? text.arg(folder)
+                                                   : text + QStringLiteral(" (%1)").arg(folder));
         });
     }
 }

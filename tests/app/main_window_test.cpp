@@ -351,19 +351,33 @@ private slots:
 
     // A folder the program cannot write into: a read-only mount (a root user
     // may write into any folder that is merely read-only by its permissions).
+    void unwritableExecutableFolderIsReportedAtStart_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected_end");
+        QTest::newRow("English") << QString() << QStringLiteral("folder of your own");
+        // A translation that lost the placeholder still names the folder.
+        QTest::newRow("text without %1")
+            << QStringLiteral("Dossier en lecture seule.") << QStringLiteral("Dossier en lecture seule. (");
+    }
+
     void unwritableExecutableFolderIsReportedAtStart()
     {
+        QFETCH(QString, text);
+        QFETCH(QString, expected_end);
         const QString folder = Fs::join(dir->path(), QStringLiteral("ro"));
         QVERIFY(QDir().mkpath(folder));
         if (::mount("tmpfs", folder.toLocal8Bit().constData(), "tmpfs", MS_RDONLY, "size=64k") != 0)
             QSKIP("cannot mount a read-only tmpfs here (needs root)");
         auto unmount = qScopeGuard([&] { ::umount2(folder.toLocal8Bit().constData(), MNT_DETACH); });
         shell = std::make_unique<Application_Shell>(folder, messages, urls);
+        if (!text.isNull())
+            shell->state().Language_Table.set(780, text);
         main().show();
         QVERIFY(QTest::qWaitForWindowExposed(&main()));
         QTRY_COMPARE(messages.errors.size(), 1);
         QVERIFY(messages.errors[0].contains(folder));
-        QVERIFY(messages.errors[0].contains(QStringLiteral("folder of your own")));
+        QVERIFY2(messages.errors[0].contains(expected_end), qPrintable(messages.errors[0]));
         shell.reset();
     }
 
