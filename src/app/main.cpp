@@ -45,6 +45,9 @@ private:
 int Run(int argc, char* argv[])
 {
     Guarded_Application app(argc, argv);
+    // Matches the entry install-desktop-entry writes, so the desktop groups
+    // the windows under it.
+    QGuiApplication::setDesktopFileName(QStringLiteral("quellator"));
     Message_Boxes messages;
     Url_Opener urls;
     Application_Shell shell(QCoreApplication::applicationDirPath(), messages, urls, {},

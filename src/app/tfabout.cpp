@@ -1,6 +1,7 @@
 #include "app/tfabout.h"
 
 #include "base/product.h"
+#include "ui/svg_icon.h"
 #include "ui/ui_context.h"
 
 #include <QApplication>
@@ -9,7 +10,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QShowEvent>
-#include <QStyle>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -34,7 +34,8 @@ TFAbout::TFAbout(Ui_Context& ctx, QWidget* parent)
     setWindowTitle(QStringLiteral("About..."));
 
     Image1 = Make_Label(this, "Image1");
-    Image1->setPixmap(style()->standardIcon(QStyle::SP_ComputerIcon).pixmap(64, 64));
+    Image1->setPixmap(
+        Svg_Icon(QStringLiteral(":/icons/quellator.svg")).pixmap(QSize(64, 64), devicePixelRatioF()));
     Image1->setCursor(Qt::PointingHandCursor);
     Image1->installEventFilter(this);
 
@@ -66,6 +67,9 @@ TFAbout::TFAbout(Ui_Context& ctx, QWidget* parent)
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("Btn_OK"));
     ok->setDefault(true);
+    // The box opens on its button, so Enter or Escape closes it at once; Tab
+    // reaches the link.
+    ok->setFocus();
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* text = new QVBoxLayout;

@@ -10,18 +10,20 @@
 #include "image/device_images.h"
 #include "lang/load_language.h"
 #include "ui/link_label.h"
+#include "ui/mnemonics.h"
+#include "ui/svg_icon.h"
 #include "ui/ui_context.h"
 #include "update/tfboottcp.h"
 
 #include <QCloseEvent>
 #include <QDialog>
+#include <QDir>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
-#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
@@ -31,6 +33,7 @@ namespace {
 
 constexpr int Msg_Project_Not_Valid = 18;
 constexpr int Text_New_Version = 19;
+constexpr int Msg_Folder_Not_Writable = 780;
 
 QPushButton* Make_Step_Button(QWidget* parent, const char* name)
 {
@@ -41,11 +44,11 @@ QPushButton* Make_Step_Button(QWidget* parent, const char* name)
     return button;
 }
 
-QToolButton* Make_Picture_Button(QWidget* parent, const char* name, QStyle::StandardPixmap icon)
+QToolButton* Make_Picture_Button(QWidget* parent, const char* name, const QString& picture)
 {
     auto* button = new QToolButton(parent);
     button->setObjectName(QString::fromLatin1(name));
-    button->setIcon(parent->style()->standardIcon(icon));
+    button->setIcon(Svg_Icon(picture));
     button->setIconSize(QSize(24, 24));
     button->setAutoRaise(true);
     return button;
@@ -94,9 +97,11 @@ void TFQuellatoreFirmWare::Build_Layout()
     LL_Update->hide();
     connect(LL_Update, &QLabel::linkActivated, this, &TFQuellatoreFirmWare::LL_UpdateLinkClick);
 
-    Btn_Info = Make_Picture_Button(this, "Btn_Info", QStyle::SP_MessageBoxInformation);
-    Btn_Opz = Make_Picture_Button(this, "Btn_Opz", QStyle::SP_FileDialogDetailedView);
-    Btn_Close = Make_Picture_Button(this, "Btn_Close", QStyle::SP_DialogCloseButton);
+    // The dialogs are children of this window and show its icon too.
+    setWindowIcon(Svg_Icon(QStringLiteral(":/icons/quellator.svg")));
+    Btn_Info = Make_Picture_Button(this, "Btn_Info", QStringLiteral(":/icons/info.svg"));
+    Btn_Opz = Make_Picture_Button(this, "Btn_Opz", QStringLiteral(":/icons/options.svg"));
+    Btn_Close = Make_Picture_Button(this, "Btn_Close", QStringLiteral(":/icons/close.svg"));
 
     auto* tools = new QHBoxLayout;
     tools->addWidget(LL_Update);
@@ -145,6 +150,8 @@ void TFQuellatoreFirmWare::Build_Layout()
     Btn_CreateBin_Serial = Make_Step_Button(this, "Btn_CreateBin_Serial");
     Btn_CreateBin_USB = Make_Step_Button(this, "Btn_CreateBin_USB");
     Btn_CreateBin_USB->hide();
+    // The keyboard starts at step 1, not at the picture buttons above it.
+    Btn_New->setFocus();
 
     auto* varnel = new Link_Label(this);
     varnel->setObjectName(QStringLiteral("L_Varnel"));
@@ -249,14 +256,16 @@ void TFQuellatoreFirmWare::Set_Lang()
     Btn_Info->setToolTip(s.Text(12));
     Btn_Opz->setToolTip(s.Text(13));
     Btn_Close->setToolTip(s.Text(14));
-    Btn_New->setText(s.Text(15));
-    Btn_Open->setText(s.Text(16));
-    Btn_CreateBin_UDP->setText(s.Text(17));
-    Btn_Prm_Gen->setText(s.Text(20));
-    Btn_CreateBin_Serial->setText(s.Text(21));
-    Btn_TranslateTable->setText(s.Text(22));
-    Btn_CreateBin_USB->setText(s.Text(23));
-    Btn_Enable_Functions->setText(s.Text(24));
+    // In the order of the steps, so the earlier steps get the first letters.
+    const std::pair<QPushButton*, int> step_buttons[] = { { Btn_New, 15 }, { Btn_Open, 16 },
+        { Btn_Prm_Gen, 20 }, { Btn_TranslateTable, 22 }, { Btn_Enable_Functions, 24 },
+        { Btn_CreateBin_UDP, 17 }, { Btn_CreateBin_Serial, 21 }, { Btn_CreateBin_USB, 23 } };
+    QStringList texts;
+    for (const auto& [button, index] : step_buttons)
+        texts << s.Text(index);
+    const QStringList shown = With_Mnemonics(texts);
+    for (qsizetype i = 0; i < shown.size(); ++i)
+        step_buttons[i].first->setText(shown[i]);
     Set_Project_Labels();
 }
 
@@ -301,6 +310,19 @@ void TFQuellatoreFirmWare::showEvent(QShowEvent* event)
 void TFQuellatoreFirmWare::FormShow()
 {
     Read_Active_Configuration();
+    // Settings, configurations and images all go beside the executable: a
+    // program unpacked into a system folder would otherwise fail only at the
+    // first save. Said once the window is on screen, over it.
+    if (!Fs::folder_writable(ctx_.state.Dir_Exe)) {
+        QTimer::singleShot(0, this, [this] {
+            // The folder is named even by a translation that left out its %1.
+            const QString folder = QDir::toNativeSeparators(ctx_.state.Dir_Exe);
+            const QString text = ctx_.state.Text(Msg_Folder_Not_Writable);
+            ctx_.messages.error(this,
+                text.contains(QLatin1String("%1")) ? text.arg(folder)
+                                                   : text + QStringLiteral(" (%1)").arg(folder));
+        });
+    }
 }
 
 void TFQuellatoreFirmWare::closeEvent(QCloseEvent* event)

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryFile>
 
 #include <algorithm>
 #include <cerrno>
@@ -457,6 +458,12 @@ bool replace_folder_files(const QString& folder, const std::vector<Named_Content
     for (const Named_Content& file : files)
         one_by_one.push_back({ join(folder, file.name), file.bytes });
     return write_files_atomic(one_by_one, reason);
+}
+
+bool folder_writable(const QString& path)
+{
+    QTemporaryFile probe(join(path, QStringLiteral(".write_probe_XXXXXX")));
+    return probe.open();
 }
 
 } // namespace Fs

@@ -15,6 +15,9 @@ bool file_exists(const QString& path); // an existing file (not a folder)
 bool dir_exists(const QString& path); // an existing folder
 bool make_dir(const QString& path); // one level; false when it fails or exists
 bool make_path(const QString& path); // with any missing parents
+// True when a file can be created in the folder: tried for real, since
+// permissions alone do not tell a read-only mount or an ACL.
+bool folder_writable(const QString& path);
 
 // Names of the visible sub-folders, sorted without regard to case; entries
 // whose name starts with "." count as hidden and are left out.

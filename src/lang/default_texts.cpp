@@ -797,7 +797,7 @@ constexpr const char* Default_Texts[] = {
     " ", // 777
     " ", // 778
     " ", // 779
-    " ", // 780
+    "The program cannot write into its own folder, %1, so no setting or configuration can be saved. Unpack the program into a folder of your own (for example in your home folder) and start it from there.", // 780
     " ", // 781
     " ", // 782
     " ", // 783

@@ -9,6 +9,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -92,6 +93,11 @@ TFSoftOptions::TFSoftOptions(Ui_Context& ctx, QWidget* parent, Version::Check_Se
             clickable->setCursor(Qt::PointingHandCursor);
             clickable->installEventFilter(this);
         }
+        // Without a mouse: Tab reaches each language's name, Space or Enter
+        // chooses it.
+        L_L[k]->setFocusPolicy(Qt::StrongFocus);
+        L_L[k]->setStyleSheet(QStringLiteral(
+            "QLabel { border: 1px solid transparent; } QLabel:focus { border-color: palette(highlight); }"));
         auto* slot = new QHBoxLayout;
         slot->addWidget(I_L[k]);
         slot->addWidget(L_L[k], 1);
@@ -282,6 +288,15 @@ bool TFSoftOptions::eventFilter(QObject* watched, QEvent* event)
                 LangClick(k + 1);
                 return true;
             }
+    }
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)
+            for (int k = 0; k < Slots; ++k)
+                if (watched == L_L[k]) {
+                    LangClick(k + 1);
+                    return true;
+                }
     }
     return QDialog::eventFilter(watched, event);
 }

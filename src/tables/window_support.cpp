@@ -27,6 +27,10 @@ QTableView* Make_Grid(QWidget* parent, QAbstractItemModel* model)
     grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 8);
     grid->horizontalHeader()->setStretchLastSection(true);
+    // Tab leaves the grid for the window's buttons (thousands of cells would
+    // otherwise hold the keyboard); the arrows move between cells, and Tab in
+    // an open cell still goes on to the next one.
+    grid->setTabKeyNavigation(false);
     return grid;
 }
 

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -20,6 +21,8 @@
 
 #include <functional>
 #include <memory>
+
+#include <sys/mount.h>
 
 namespace {
 
@@ -310,7 +313,7 @@ private slots:
         Lang::Read_Language_File(
             shell->state().Language_Table, Fs::join(exe(), QStringLiteral("LANGUAGE/Test.lng")));
         main().Change_Language();
-        QCOMPARE(find<QPushButton>("Btn_New")->text(), QStringLiteral("Nuova"));
+        QCOMPARE(find<QPushButton>("Btn_New")->text(), QStringLiteral("&Nuova"));
         QCOMPARE(find<QToolButton>("Btn_Info")->toolTip(), QStringLiteral("Informazioni"));
         QCOMPARE(text("L_Name_Conf"), QStringLiteral("Configurazione aperta :"));
         QCOMPARE(shell->windows().dialog(Window_Slot::Open_Conf)->windowTitle(), QStringLiteral("Apri"));
@@ -324,6 +327,66 @@ private slots:
         QVERIFY(!main().isVisible());
         QCOMPARE(messages.errors.size(), 1);
         QVERIFY(messages.errors[0].contains(QStringLiteral("Quellator.xml")));
+    }
+
+    void stepButtonsShowTheirTextsWithDistinctMnemonics()
+    {
+        start();
+        const std::pair<const char*, int> buttons[] = { { "Btn_New", 15 }, { "Btn_Open", 16 },
+            { "Btn_Prm_Gen", 20 }, { "Btn_TranslateTable", 22 }, { "Btn_Enable_Functions", 24 },
+            { "Btn_CreateBin_UDP", 17 }, { "Btn_CreateBin_Serial", 21 }, { "Btn_CreateBin_USB", 23 } };
+        QString keys;
+        for (const auto& [name, index] : buttons) {
+            const QString shown = find<QPushButton>(name)->text();
+            QCOMPARE(QString(shown).remove(QLatin1Char('&')), shell->state().Text(index));
+            const qsizetype at = shown.indexOf(QLatin1Char('&'));
+            if (at < 0)
+                continue;
+            const QChar key = shown[at + 1].toLower();
+            QVERIFY2(!keys.contains(key), name);
+            keys += key;
+        }
+        QVERIFY(keys.size() >= 6);
+    }
+
+    // A folder the program cannot write into: a read-only mount (a root user
+    // may write into any folder that is merely read-only by its permissions).
+    void unwritableExecutableFolderIsReportedAtStart_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected_end");
+        QTest::newRow("English") << QString() << QStringLiteral("folder of your own");
+        // A translation that lost the placeholder still names the folder.
+        QTest::newRow("text without %1")
+            << QStringLiteral("Dossier en lecture seule.") << QStringLiteral("Dossier en lecture seule. (");
+    }
+
+    void unwritableExecutableFolderIsReportedAtStart()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, expected_end);
+        const QString folder = Fs::join(dir->path(), QStringLiteral("ro"));
+        QVERIFY(QDir().mkpath(folder));
+        if (::mount("tmpfs", folder.toLocal8Bit().constData(), "tmpfs", MS_RDONLY, "size=64k") != 0)
+            QSKIP("cannot mount a read-only tmpfs here (needs root)");
+        auto unmount = qScopeGuard([&] { ::umount2(folder.toLocal8Bit().constData(), MNT_DETACH); });
+        shell = std::make_unique<Application_Shell>(folder, messages, urls);
+        if (!text.isNull())
+            shell->state().Language_Table.set(780, text);
+        main().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main()));
+        QTRY_COMPARE(messages.errors.size(), 1);
+        QVERIFY(messages.errors[0].contains(folder));
+        QVERIFY2(messages.errors[0].contains(expected_end), qPrintable(messages.errors[0]));
+        shell.reset();
+    }
+
+    void writableExecutableFolderGivesNoMessage()
+    {
+        start();
+        QTest::qWait(0);
+        QCoreApplication::processEvents();
+        QVERIFY(messages.errors.isEmpty());
     }
 
     void updateCompilesAndSavesBothImages()
