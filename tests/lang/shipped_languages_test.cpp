@@ -29,6 +29,8 @@ std::vector<int> Window_Entries()
         entries.push_back(i);
     for (int i = 640; i <= 653; ++i)
         entries.push_back(i);
+    entries.push_back(700);
+    entries.push_back(780);
     for (int i = 740; i <= 757; ++i)
         entries.push_back(i);
     return entries;
