@@ -70,5 +70,5 @@ Xml::Status Write_Settings(const Shared_State& state)
     pugi::xml_node internet = Xml::append_element(root, "lastinternet");
     Xml::append_text_element(internet, "enable_internet", Flag_Text(state.Enable_Internet));
     Xml::append_text_element(internet, "enable_update", Flag_Text(state.Enable_Update));
-    return Xml::save_file(doc, Settings_File_Path(state));
+    return Xml::save_file_if_changed(doc, Settings_File_Path(state));
 }

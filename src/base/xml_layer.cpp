@@ -124,4 +124,16 @@ Status save_file(const pugi::xml_document& doc, const QString& path)
     return Status::success();
 }
 
+Status save_file_if_changed(const pugi::xml_document& doc, const QString& path)
+{
+    const QByteArray bytes = to_bytes(doc);
+    QByteArray on_disk;
+    if (Fs::read_file(path, on_disk) && on_disk == bytes)
+        return Status::success();
+    QString reason;
+    if (!Fs::write_file_atomic(path, bytes, &reason))
+        return Status::failure(reason);
+    return Status::success();
+}
+
 } // namespace Xml

@@ -60,4 +60,9 @@ QByteArray to_bytes(const pugi::xml_document& doc);
 // crash or a full disk never leaves a torn file.
 Status save_file(const pugi::xml_document& doc, const QString& path);
 
+// The same, but a file that already holds exactly these bytes is left alone:
+// nothing is written and nothing waits on the disk. For the settings file,
+// which is saved at every close whether or not anything changed.
+Status save_file_if_changed(const pugi::xml_document& doc, const QString& path);
+
 } // namespace Xml

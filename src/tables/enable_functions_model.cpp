@@ -1,5 +1,7 @@
 #include "tables/enable_functions_model.h"
 
+#include "tables/display_text.h"
+
 using namespace Tables;
 
 Enable_Functions_Model::Enable_Functions_Model(QObject* parent)
@@ -34,7 +36,9 @@ QVariant Enable_Functions_Model::data(const QModelIndex& index, int role) const
             return Is_Enabled(row.enabled) ? Qt::Checked : Qt::Unchecked;
         break;
     case Col_Mnemonic:
-        if (role == Qt::DisplayRole || role == Qt::EditRole)
+        if (role == Qt::DisplayRole)
+            return Display_Text(row.mnemonic);
+        if (role == Qt::EditRole)
             return row.mnemonic;
         break;
     }

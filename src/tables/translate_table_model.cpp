@@ -1,5 +1,7 @@
 #include "tables/translate_table_model.h"
 
+#include "tables/display_text.h"
+
 using namespace Tables;
 
 Translate_Table_Model::Translate_Table_Model(QObject* parent)
@@ -23,8 +25,12 @@ QVariant Translate_Table_Model::data(const QModelIndex& index, int role) const
         return {};
     const int row = index.row() + 1;
     const int column = index.column();
-    if (role == Qt::DisplayRole || role == Qt::EditRole)
-        return column == Col_Number ? QString::number(row) : table_.cell(row, column);
+    if (column == Col_Number && (role == Qt::DisplayRole || role == Qt::EditRole))
+        return QString::number(row);
+    if (role == Qt::DisplayRole)
+        return Display_Text(table_.cell(row, column));
+    if (role == Qt::EditRole)
+        return table_.cell(row, column);
     if (role == Qt::TextAlignmentRole && column == Col_Number)
         return QVariant::fromValue(Qt::AlignCenter);
     return {};

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 class SettingsFile : public ::testing::Test {
@@ -69,6 +71,29 @@ TEST_F(SettingsFile, WritesTheWholeTreeWithoutDeclarationOrIndentation)
                    "<lastlang><language>Italiano</language></lastlang>"
                    "<lastinternet><enable_internet>1</enable_internet>"
                    "<enable_update>0</enable_update></lastinternet></Conf_Settings>"));
+}
+
+// Closing the program saves the settings every time: when nothing changed the
+// file is left as it is (the same file, not a rewritten copy), and a change
+// still replaces it.
+TEST_F(SettingsFile, UnchangedSettingsLeaveTheFileAlone)
+{
+    auto identity = [&] {
+        struct stat info {};
+        ::stat(QFile::encodeName(Settings_File_Path(state)).constData(), &info);
+        return info.st_ino;
+    };
+    state.Language_Name = QStringLiteral("Deutsch");
+    ASSERT_TRUE(Write_Settings(state));
+    const auto first = identity();
+
+    ASSERT_TRUE(Write_Settings(state));
+    EXPECT_EQ(identity(), first);
+
+    state.Language_Name = QStringLiteral("Italiano");
+    ASSERT_TRUE(Write_Settings(state));
+    EXPECT_NE(identity(), first);
+    EXPECT_TRUE(read_back().contains("<language>Italiano</language>"));
 }
 
 TEST_F(SettingsFile, TextsRoundTripExactly)

@@ -1,3 +1,4 @@
+#include "tables/display_text.h"
 #include "tables/enable_functions_model.h"
 #include "tables/translate_table_model.h"
 
@@ -57,6 +58,13 @@ private slots:
         QCOMPARE(changes[0][0].toModelIndex(), model.index(1998, Col_Data_Type));
         QCOMPARE(changes[0][1].toModelIndex(), model.index(1999, Col_Mnemonic));
         QCOMPARE(model.Rows(1999, 2)[1][Col_Mnemonic - 1], QStringLiteral("last"));
+
+        // A huge label is shown cut short, and kept and edited whole.
+        const QString huge(3'000'000, QLatin1Char('m'));
+        QVERIFY(model.setData(model.index(9, Col_Mnemonic), huge));
+        QCOMPARE(model.index(9, Col_Mnemonic).data().toString().size(), Max_Shown_Length + 1);
+        QCOMPARE(model.index(9, Col_Mnemonic).data(Qt::EditRole).toString(), huge);
+        QCOMPARE(model.table().cell(10, Col_Mnemonic), huge);
     }
 
     void enableFunctionsModelKeepsTheContract()
