@@ -4,6 +4,7 @@
 #include "base/program_run.h"
 #include "base/shared_state.h"
 #include "ui/message_boxes.h"
+#include "ui/window_header.h"
 
 #include <QDialog>
 #include <QElapsedTimer>
@@ -23,14 +24,6 @@ constexpr int Txt_Still_Running = 605;
 constexpr int Txt_Cannot_Start = 606;
 constexpr int Txt_Needs_Wine = 607;
 constexpr int Txt_Not_Runnable = 608;
-
-QLabel* Plain_Label(QWidget* parent, const char* name)
-{
-    auto* label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
 
 // The modal dialog shown while an updater runs. It cannot be closed by the
 // user: it ends when the program ends or the wait reaches its bound.
@@ -88,11 +81,11 @@ Program_Runner::Outcome Program_Runner::Start_Program(
 
     Progress_Dialog dialog(parent);
     dialog.setWindowTitle(state_.Text(Txt_Title));
-    QLabel* waiting = Plain_Label(&dialog, "L_Waiting");
+    QLabel* waiting = Make_Plain_Label(&dialog, QStringLiteral("L_Waiting"));
     waiting->setText(state_.Text(Txt_Waiting));
-    QLabel* program = Plain_Label(&dialog, "L_Program");
+    QLabel* program = Make_Plain_Label(&dialog, QStringLiteral("L_Program"));
     program->setText(NomeSW);
-    QLabel* seconds = Plain_Label(&dialog, "L_Seconds");
+    QLabel* seconds = Make_Plain_Label(&dialog, QStringLiteral("L_Seconds"));
     auto* bar = new QProgressBar(&dialog);
     bar->setObjectName(QStringLiteral("PB_Program"));
     bar->setRange(0, 0);

@@ -48,6 +48,14 @@ QPushButton* Make_Dialog_Button(QWidget* parent, const char* name)
     return button;
 }
 
+QLabel* Make_Plain_Label(QWidget* parent, const QString& name)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
 QVBoxLayout* Lay_Out_Dialog(
     QWidget* window, const Window_Header& header, std::initializer_list<QPushButton*> buttons)
 {

@@ -37,22 +37,6 @@ enum Text_Offset {
 
 constexpr int Txt_Port_Not_Permitted = 610;
 
-QLabel* Make_Label(QWidget* parent, const QString& name)
-{
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
-QCheckBox* Make_Check_Box(QWidget* parent, const char* name)
-{
-    auto* box = new QCheckBox(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setChecked(true);
-    return box;
-}
-
 } // namespace
 
 const TFBootCom::Kind TFBootCom::Serial { "TFBootSer", Updater_Jobs::Serial_Updater, 73, 224 };
@@ -74,7 +58,7 @@ TFBootCom::TFBootCom(
     step1_ = new QWidget(this);
     step1_->setObjectName(QStringLiteral("Step_1"));
     for (int i = 0; i < 5; ++i)
-        L_Steps[i] = Make_Label(step1_, QStringLiteral("L_Steps%1").arg(i + 1));
+        L_Steps[i] = Make_Plain_Label(step1_, QStringLiteral("L_Steps%1").arg(i + 1));
     CB_Com = new QComboBox(step1_);
     CB_Com->setObjectName(QStringLiteral("CB_Com"));
     CB_Com->setEditable(false);
@@ -103,23 +87,8 @@ TFBootCom::TFBootCom(
     step1_layout->addStretch();
     step1_layout->addLayout(step1_buttons);
 
-    step2_ = new QWidget(this);
-    step2_->setObjectName(QStringLiteral("Step_2"));
-    L_Options = Make_Label(step2_, QStringLiteral("L_Options"));
-    CB_Firmware = Make_Check_Box(step2_, "CB_Firmware");
-    CB_Read_Firm = Make_Check_Box(step2_, "CB_Read_Firm");
-    CB_Conf = Make_Check_Box(step2_, "CB_Conf");
-    CB_Read_Conf = Make_Check_Box(step2_, "CB_Read_Conf");
-    Btn_Update = Make_Dialog_Button(step2_, "Btn_Update");
-    auto* step2_layout = new QVBoxLayout(step2_);
-    step2_layout->setContentsMargins(0, 0, 0, 0);
-    step2_layout->addWidget(L_Options);
-    step2_layout->addWidget(CB_Firmware);
-    step2_layout->addWidget(CB_Read_Firm);
-    step2_layout->addWidget(CB_Conf);
-    step2_layout->addWidget(CB_Read_Conf);
-    step2_layout->addStretch();
-    step2_layout->addWidget(Btn_Update, 0, Qt::AlignRight);
+    options_ = Make_Update_Options_Page(this);
+    step2_ = options_.page;
 
     QVBoxLayout* content = Lay_Out_Dialog(this, header_, {});
     content->addWidget(step1_);
@@ -129,7 +98,7 @@ TFBootCom::TFBootCom(
     connect(Btn_COM_List, &QToolButton::clicked, this, &TFBootCom::Btn_COM_ListClick);
     connect(Btn_Next, &QPushButton::clicked, this, &TFBootCom::Btn_NextClick);
     connect(Btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(Btn_Update, &QPushButton::clicked, this, &TFBootCom::Btn_UpdateClick);
+    connect(options_.Btn_Update, &QPushButton::clicked, this, &TFBootCom::Btn_UpdateClick);
 
     resize(440, 360);
     Set_Lang();
@@ -145,14 +114,10 @@ void TFBootCom::Set_Lang()
         L_Steps[i]->setText(text(Ofs_Steps1 + i));
     L_Steps[4]->setText(text(Ofs_Steps5));
     Btn_COM_List->setToolTip(text(Ofs_List_Hint));
-    L_Options->setText(text(Ofs_Options));
-    CB_Firmware->setText(text(Ofs_Firmware));
-    CB_Read_Firm->setText(text(Ofs_Read_Firm));
-    CB_Conf->setText(text(Ofs_Conf));
-    CB_Read_Conf->setText(text(Ofs_Read_Conf));
+    options_.Set_Texts({ text(Ofs_Options), text(Ofs_Firmware), text(Ofs_Read_Firm), text(Ofs_Conf),
+        text(Ofs_Read_Conf), text(Ofs_Update) });
     Btn_Cancel->setText(text(Ofs_Cancel));
     Btn_Next->setText(text(Ofs_Next));
-    Btn_Update->setText(text(Ofs_Update));
 }
 
 void TFBootCom::showEvent(QShowEvent* event)
@@ -215,6 +180,5 @@ void TFBootCom::Btn_UpdateClick()
 
 Updater_Jobs::Update_Options TFBootCom::Options() const
 {
-    return { CB_Firmware->isChecked(), CB_Read_Firm->isChecked(), CB_Conf->isChecked(),
-        CB_Read_Conf->isChecked() };
+    return options_.Options();
 }

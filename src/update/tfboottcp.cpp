@@ -32,22 +32,6 @@ constexpr int Txt_Ping_Not_Permitted = 609;
 constexpr int Successes_Wanted = 2;
 constexpr int Pause_Ms = 10;
 
-QLabel* Make_Label(QWidget* parent, const char* name)
-{
-    auto* label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
-QCheckBox* Make_Check_Box(QWidget* parent, const char* name)
-{
-    auto* box = new QCheckBox(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setChecked(true);
-    return box;
-}
-
 // The text before the first "." (trimmed) and the trimmed rest; false when
 // there is no ".".
 bool Split_At_Dot(const QString& text, QString& head, QString& rest)
@@ -75,7 +59,7 @@ TFBootTCP::TFBootTCP(Ui_Context& ctx, Program_Runner& runner, Pinger& pinger, QW
 
     step1_ = new QWidget(this);
     step1_->setObjectName(QStringLiteral("Step_1"));
-    L_IP_Address = Make_Label(step1_, "L_IP_Address");
+    L_IP_Address = Make_Plain_Label(step1_, QStringLiteral("L_IP_Address"));
     auto* address_row = new QHBoxLayout;
     for (int i = 0; i < 4; ++i) {
         E_IP[i] = new QLineEdit(QStringLiteral("0"), step1_);
@@ -84,16 +68,16 @@ TFBootTCP::TFBootTCP(Ui_Context& ctx, Program_Runner& runner, Pinger& pinger, QW
         address_row->addWidget(E_IP[i]);
         if (i < 3) {
             E_IP[i]->installEventFilter(this);
-            QLabel* dot = Make_Label(step1_, "L_Dot");
+            QLabel* dot = Make_Plain_Label(step1_, QStringLiteral("L_Dot"));
             dot->setObjectName(QStringLiteral("L_Dot%1").arg(i + 1));
             dot->setText(QStringLiteral("."));
             address_row->addWidget(dot);
         }
     }
     address_row->addStretch();
-    L_Ping = Make_Label(step1_, "L_Ping");
+    L_Ping = Make_Plain_Label(step1_, QStringLiteral("L_Ping"));
     Btn_Ping = Make_Dialog_Button(step1_, "Btn_Ping");
-    LPing = Make_Label(step1_, "LPing");
+    LPing = Make_Plain_Label(step1_, QStringLiteral("LPing"));
     QFont bold = LPing->font();
     bold.setBold(true);
     LPing->setFont(bold);
@@ -117,23 +101,8 @@ TFBootTCP::TFBootTCP(Ui_Context& ctx, Program_Runner& runner, Pinger& pinger, QW
     step1_layout->addStretch();
     step1_layout->addLayout(step1_buttons);
 
-    step2_ = new QWidget(this);
-    step2_->setObjectName(QStringLiteral("Step_2"));
-    L_Options = Make_Label(step2_, "L_Options");
-    CB_Firmware = Make_Check_Box(step2_, "CB_Firmware");
-    CB_Read_Firm = Make_Check_Box(step2_, "CB_Read_Firm");
-    CB_Conf = Make_Check_Box(step2_, "CB_Conf");
-    CB_Read_Conf = Make_Check_Box(step2_, "CB_Read_Conf");
-    Btn_Update = Make_Dialog_Button(step2_, "Btn_Update");
-    auto* step2_layout = new QVBoxLayout(step2_);
-    step2_layout->setContentsMargins(0, 0, 0, 0);
-    step2_layout->addWidget(L_Options);
-    step2_layout->addWidget(CB_Firmware);
-    step2_layout->addWidget(CB_Read_Firm);
-    step2_layout->addWidget(CB_Conf);
-    step2_layout->addWidget(CB_Read_Conf);
-    step2_layout->addStretch();
-    step2_layout->addWidget(Btn_Update, 0, Qt::AlignRight);
+    options_ = Make_Update_Options_Page(this);
+    step2_ = options_.page;
 
     QVBoxLayout* content = Lay_Out_Dialog(this, header_, {});
     content->addWidget(step1_);
@@ -143,7 +112,7 @@ TFBootTCP::TFBootTCP(Ui_Context& ctx, Program_Runner& runner, Pinger& pinger, QW
     connect(Btn_Ping, &QPushButton::clicked, this, &TFBootTCP::LbButton1Click);
     connect(Btn_Next, &QPushButton::clicked, this, &TFBootTCP::LbButton2Click);
     connect(Btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(Btn_Update, &QPushButton::clicked, this, &TFBootTCP::LbButton4Click);
+    connect(options_.Btn_Update, &QPushButton::clicked, this, &TFBootTCP::LbButton4Click);
 
     resize(440, 340);
     Set_Lang();
@@ -158,12 +127,7 @@ void TFBootTCP::Set_Lang()
     Btn_Ping->setText(s.Text(60));
     Btn_Cancel->setText(s.Text(61));
     Btn_Next->setText(s.Text(62));
-    L_Options->setText(s.Text(63));
-    CB_Firmware->setText(s.Text(64));
-    CB_Read_Firm->setText(s.Text(65));
-    CB_Conf->setText(s.Text(66));
-    CB_Read_Conf->setText(s.Text(67));
-    Btn_Update->setText(s.Text(68));
+    options_.Set_Texts({ s.Text(63), s.Text(64), s.Text(65), s.Text(66), s.Text(67), s.Text(68) });
 }
 
 void TFBootTCP::showEvent(QShowEvent* event)
@@ -352,6 +316,5 @@ void TFBootTCP::LbButton4Click()
 
 Updater_Jobs::Update_Options TFBootTCP::Options() const
 {
-    return { CB_Firmware->isChecked(), CB_Read_Firm->isChecked(), CB_Conf->isChecked(),
-        CB_Read_Conf->isChecked() };
+    return options_.Options();
 }

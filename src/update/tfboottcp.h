@@ -2,6 +2,7 @@
 
 #include "ui/window_header.h"
 #include "ui/window_registry.h"
+#include "update/update_options_page.h"
 #include "update/updater_jobs.h"
 
 #include <QDialog>
@@ -72,10 +73,5 @@ private:
     QLabel* LPing = nullptr;
     QPushButton* Btn_Cancel = nullptr;
     QPushButton* Btn_Next = nullptr;
-    QLabel* L_Options = nullptr;
-    QCheckBox* CB_Firmware = nullptr;
-    QCheckBox* CB_Read_Firm = nullptr;
-    QCheckBox* CB_Conf = nullptr;
-    QCheckBox* CB_Read_Conf = nullptr;
-    QPushButton* Btn_Update = nullptr;
+    Update_Options_Page options_;
 };
