@@ -45,8 +45,14 @@ struct Program_Folder {
             Fs::join(project, "ParGen.xml"), QString::fromLatin1(Full_Par_Gen).arg(device_select).toUtf8());
         Fs::write_file_atomic(Fs::join(project, "var.xml"), Full_Var());
         Fs::write_file_atomic(Fs::join(project, "EnableFunctions.xml"), All_Functions());
+        // As the program writes it on closing, so a close without changes
+        // finds nothing to write.
         Fs::write_file_atomic(Fs::join(dir.path(), "Quellator.xml"),
-            "<Conf_Settings><lastproj><projectname>PLANT1</projectname></lastproj></Conf_Settings>");
+            "<Conf_Settings><lastproj><projectname>PLANT1</projectname></lastproj>"
+            "<lastipadd><ipaddress>192.168.2.205</ipaddress></lastipadd>"
+            "<lastlang><language>English</language></lastlang>"
+            "<lastinternet><enable_internet>0</enable_internet><enable_update>0</enable_update>"
+            "</lastinternet></Conf_Settings>");
     }
 };
 
@@ -100,16 +106,21 @@ void BM_Windows_Startup(benchmark::State& state)
 }
 BENCHMARK(BM_Windows_Startup)->Unit(benchmark::kMillisecond);
 
+// Closing saves the settings file: left alone when nothing changed (the
+// usual case), replaced with a synced save when the address changed.
 void BM_Windows_CloseProgram(benchmark::State& state)
 {
+    const bool changed = state.range(0) != 0;
     for (auto _ : state) {
         state.PauseTiming();
         Running_Program program;
+        if (changed)
+            program.shell->state().Last_IP_Address = QStringLiteral("10.0.0.9");
         state.ResumeTiming();
         program.shell->main_window().close();
     }
 }
-BENCHMARK(BM_Windows_CloseProgram)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Windows_CloseProgram)->ArgName("changed")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_Windows_PlainDialogFloor(benchmark::State& state)
 {
