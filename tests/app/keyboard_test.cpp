@@ -4,6 +4,7 @@
 #include "app/tfquellatorefirmware.h"
 #include "base/file_system.h"
 #include "fake_services.h"
+#include "window_test_helpers.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -15,12 +16,6 @@
 #include <memory>
 
 namespace {
-
-void Write(const QString& path, const QByteArray& bytes)
-{
-    QVERIFY(Fs::make_path(QFileInfo(path).absolutePath()));
-    QVERIFY(Fs::write_file_atomic(path, bytes));
-}
 
 QString Name(QWidget* w)
 {

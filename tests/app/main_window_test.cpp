@@ -4,6 +4,7 @@
 #include "base/file_system.h"
 #include "fake_services.h"
 #include "lang/language_table.h"
+#include "window_test_helpers.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -26,26 +27,10 @@
 
 namespace {
 
-void Write(const QString& path, const QByteArray& bytes)
-{
-    QVERIFY(Fs::make_path(QFileInfo(path).absolutePath()));
-    QVERIFY(Fs::write_file_atomic(path, bytes));
-}
-
 QByteArray ParGen(const QByteArray& mode, const QByteArray& device)
 {
     return "<General_Parameter><Device_Select>" + device + "</Device_Select><MODE>" + mode
         + "</MODE></General_Parameter><!--SW_VERSION = 2.505-->";
-}
-
-// Runs fn on the modal dialog that the next action opens, once it is shown.
-void On_Next_Modal(std::function<void(QDialog*)> fn)
-{
-    QTimer::singleShot(0, [fn] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        QVERIFY(dialog);
-        fn(dialog);
-    });
 }
 
 } // namespace

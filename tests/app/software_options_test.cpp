@@ -4,6 +4,7 @@
 #include "base/file_system.h"
 #include "fake_services.h"
 #include "local_http_server.h"
+#include "window_test_helpers.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -20,12 +21,6 @@
 
 namespace {
 
-void Write(const QString& path, const QByteArray& bytes)
-{
-    QVERIFY(Fs::make_path(QFileInfo(path).absolutePath()));
-    QVERIFY(Fs::write_file_atomic(path, bytes));
-}
-
 QByteArray Read(const QString& path)
 {
     QByteArray bytes;
@@ -40,16 +35,6 @@ QByteArray Settings(const char* language, bool internet, bool update)
         + language + "</language></lastlang><lastinternet><enable_internet>" + (internet ? "1" : "0")
         + "</enable_internet><enable_update>" + (update ? "1" : "0")
         + "</enable_update></lastinternet></Conf_Settings>";
-}
-
-// Runs fn on the modal dialog that the next action opens, once it is shown.
-void On_Next_Modal(std::function<void(QDialog*)> fn)
-{
-    QTimer::singleShot(0, [fn] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        QVERIFY(dialog);
-        fn(dialog);
-    });
 }
 
 } // namespace
