@@ -312,17 +312,16 @@ void TFQuellatoreFirmWare::FormShow()
     Read_Active_Configuration();
     // Settings, configurations and images all go beside the executable: a
     // program unpacked into a system folder would otherwise fail only at the
-    // first save. Said once the window is on screen, over it.
-    if (!Fs::folder_writable(ctx_.state.Dir_Exe)) {
-        QTimer::singleShot(0, this, [this] {
-            // The folder is named even by a translation that left out its %1.
-            const QString folder = QDir::toNativeSeparators(ctx_.state.Dir_Exe);
-            const QString text = ctx_.state.Text(Msg_Folder_Not_Writable);
-            ctx_.messages.error(this,
-                text.contains(QLatin1String("%1")) ? text.arg(folder)
-                                                   : text + QStringLiteral(" (%1)").arg(folder));
-        });
-    }
+    // first save. Looked at once the window is on screen, and said over it.
+    QTimer::singleShot(0, this, [this] {
+        if (Fs::folder_writable(ctx_.state.Dir_Exe))
+            return;
+        // The folder is named even by a translation that left out its %1.
+        const QString folder = QDir::toNativeSeparators(ctx_.state.Dir_Exe);
+        const QString text = ctx_.state.Text(Msg_Folder_Not_Writable);
+        ctx_.messages.error(this,
+            text.contains(QLatin1String("%1")) ? text.arg(folder) : text + QStringLiteral(" (%1)").arg(folder));
+    });
 }
 
 void TFQuellatoreFirmWare::closeEvent(QCloseEvent* event)
