@@ -15,9 +15,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -30,7 +32,22 @@ void Show_And_Paint(QWidget& window)
     window.repaint();
 }
 
-void Run_Child(benchmark::State& state, const char* mode)
+// Microseconds from the application object to the first paint, in a fresh
+// child process; negative when the child failed.
+double Start_Child(const QString& mode, const QString& dir_exe)
+{
+    QProcess child;
+    child.start(
+        QCoreApplication::applicationFilePath(), { QString::fromLatin1(Startup_Child_Flag), mode, dir_exe });
+    if (!child.waitForFinished(30000) || child.exitCode() != 0)
+        return -1;
+    return child.readAllStandardOutput().trimmed().toDouble();
+}
+
+// Each iteration starts the program and then the floor, one after the other,
+// so a machine that is busier at one moment weighs on both alike; the time is
+// the program's, and the counters give the floor and the ratio of the two.
+void BM_Windows_StartupProcess(benchmark::State& state)
 {
     QTemporaryDir dir;
     const QString project = Fs::join(Fs::join(dir.path(), "PROJECTS"), "PLANT1");
@@ -39,30 +56,26 @@ void Run_Child(benchmark::State& state, const char* mode)
     Fs::write_file_atomic(Fs::join(dir.path(), "Quellator.xml"),
         "<Conf_Settings><lastproj><projectname>PLANT1</projectname></lastproj></Conf_Settings>");
 
-    const QString self = QCoreApplication::applicationFilePath();
+    std::vector<double> program, floor;
     for (auto _ : state) {
-        QProcess child;
-        child.start(self, { QString::fromLatin1(Startup_Child_Flag), QString::fromLatin1(mode), dir.path() });
-        if (!child.waitForFinished(30000) || child.exitCode() != 0) {
+        const double micros = Start_Child(QStringLiteral("program"), dir.path());
+        const double floor_micros = Start_Child(QStringLiteral("floor"), dir.path());
+        if (micros < 0 || floor_micros < 0) {
             state.SkipWithError("the start-up child failed");
             return;
         }
-        const double micros = child.readAllStandardOutput().trimmed().toDouble();
+        program.push_back(micros);
+        floor.push_back(floor_micros);
         state.SetIterationTime(micros / 1e6);
     }
+    auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    state.counters["floor_ms"] = median(floor) / 1000;
+    state.counters["ratio"] = median(program) / median(floor);
 }
-
-void BM_Windows_StartupProcessFloor(benchmark::State& state)
-{
-    Run_Child(state, "floor");
-}
-BENCHMARK(BM_Windows_StartupProcessFloor)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
-
-void BM_Windows_StartupProcess(benchmark::State& state)
-{
-    Run_Child(state, "program");
-}
-BENCHMARK(BM_Windows_StartupProcess)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Windows_StartupProcess)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
