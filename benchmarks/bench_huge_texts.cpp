@@ -8,6 +8,7 @@
 #include "app/tfquellatorefirmware.h"
 #include "base/file_system.h"
 #include "base/startup.h"
+#include "bench_support.h"
 #include "fake_services.h"
 #include "settings/par_gen_document.h"
 #include "settings/tfpargen2.h"
@@ -23,19 +24,9 @@ namespace {
 
 constexpr int Huge = 10 * 1000 * 1000;
 
-void Need_Application()
-{
-    static int argc = 1;
-    static char name[] = "quellator_bench";
-    static char* argv[] = { name, nullptr };
-    if (!QApplication::instance())
-        new QApplication(argc, argv);
-}
-
 // Index of the entry that carries the huge text; -1 for none.
 void BM_Huge_Language_Text_Start(benchmark::State& state)
 {
-    Need_Application();
     const int index = int(state.range(0));
     QTemporaryDir dir;
     Fs::make_path(dir.path() + "/LANGUAGE");
@@ -66,7 +57,6 @@ BENCHMARK(BM_Huge_Language_Text_Start)
 
 void BM_Huge_ParGen_Value_Settings_Window(benchmark::State& state)
 {
-    Need_Application();
     const bool huge = state.range(0) != 0;
     QTemporaryDir dir;
     Fake_Message_Boxes messages;
@@ -84,9 +74,7 @@ void BM_Huge_ParGen_Value_Settings_Window(benchmark::State& state)
         return;
     }
     for (auto _ : state) {
-        window->show();
-        window->repaint();
-        QApplication::processEvents();
+        Show_And_Paint(*window);
         window->hide();
     }
 }
@@ -96,7 +84,6 @@ BENCHMARK(BM_Huge_ParGen_Value_Settings_Window)->Arg(0)->Arg(1)->Unit(benchmark:
 template <class Window>
 void Open_With_Huge_Label(benchmark::State& state, const QByteArray& document, const char* file)
 {
-    Need_Application();
     QTemporaryDir dir;
     Fake_Message_Boxes messages;
     Fake_Url_Opener urls;
@@ -110,9 +97,7 @@ void Open_With_Huge_Label(benchmark::State& state, const QByteArray& document, c
         return;
     }
     for (auto _ : state) {
-        window->show();
-        window->repaint();
-        QApplication::processEvents();
+        Show_And_Paint(*window);
         window->hide();
     }
 }

@@ -2,9 +2,9 @@
 // settings, the enabled functions), per device variant, against the floor of
 // parsing the same documents as often as the update step reads them.
 
-#include "bench_documents.h"
 #include "base/file_system.h"
 #include "base/xml_layer.h"
+#include "bench_documents.h"
 #include "image/device_images.h"
 
 #include <QTemporaryDir>
@@ -40,7 +40,7 @@ Configuration& Configuration_For(int device_select)
 
 const char* Variant_Name(int device_select)
 {
-    static const char* const names[] = {"wired", "wifi_a1", "wifi_b2"};
+    static const char* const names[] = { "wired", "wifi_a1", "wifi_b2" };
     return names[device_select];
 }
 

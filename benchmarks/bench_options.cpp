@@ -5,9 +5,8 @@
 
 #include "app/application_shell.h"
 #include "base/file_system.h"
+#include "fake_services.h"
 #include "lang/load_language.h"
-#include "ui/message_boxes.h"
-#include "ui/url_opener.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -20,23 +19,14 @@ namespace {
 
 const QString Shipped = QStringLiteral(QUELLATOR_SHIPPED_LANGUAGES);
 
-void Widgets()
-{
-    static int argc = 1;
-    static char name[] = "quellator_bench";
-    static char* argv[] = { name, nullptr };
-    static QApplication app(argc, argv);
-}
-
 struct Program {
     QTemporaryDir dir;
-    Message_Boxes messages;
-    Url_Opener urls;
+    Fake_Message_Boxes messages;
+    Fake_Url_Opener urls;
     std::unique_ptr<Application_Shell> shell;
 
     explicit Program(int languages)
     {
-        Widgets();
         const QString language = Fs::join(dir.path(), QStringLiteral("LANGUAGE"));
         Fs::make_path(language);
         const QStringList names = { "Deutsch", "Italiano", "Fran\u00E7ais", "Espa\u00F1ol" };

@@ -4,6 +4,7 @@
 #include "app/tfquellatorefirmware.h"
 #include "base/file_system.h"
 #include "bench_documents.h"
+#include "bench_support.h"
 #include "fake_services.h"
 
 #include <QApplication>
@@ -24,13 +25,6 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-void Show_And_Paint(QWidget& window)
-{
-    window.show();
-    QCoreApplication::processEvents();
-    window.repaint();
-}
 
 // Microseconds from the application object to the first paint, in a fresh
 // child process; negative when the child failed.

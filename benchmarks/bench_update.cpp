@@ -4,12 +4,8 @@
 
 #include "base/pinger.h"
 #include "base/serial_ports.h"
-#include "base/startup.h"
-#include "lang/language_table.h"
-#include "ui/message_boxes.h"
+#include "test_env.h"
 #include "ui/program_runner.h"
-#include "ui/ui_context.h"
-#include "ui/url_opener.h"
 #include "update/tfboottcp.h"
 
 #include <QApplication>
@@ -25,46 +21,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-QApplication& App()
-{
-    static int argc = 1;
-    static char name[] = "quellator_bench";
-    static char* argv[] = { name, nullptr };
-    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
-        return *app;
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
-
-class Silent_Boxes : public Message_Boxes {
-public:
-    void error(QWidget*, const QString&) override { }
-    void warning(QWidget*, const QString&) override { }
-    void information(QWidget*, const QString&) override { }
-    bool question(QWidget*, const QString&) override { return false; }
-};
-
-class Silent_Urls : public Url_Opener {
-public:
-    void open(const QUrl&) override { }
-};
-
-struct Window_Env {
-    QTemporaryDir dir;
-    Shared_State state;
-    Silent_Boxes messages;
-    Silent_Urls urls;
-    Window_Registry windows;
-    Ui_Context ctx { state, messages, urls, windows };
-
-    Window_Env()
-    {
-        Set_Folders(state, dir.path());
-        Set_Product_Texts(state);
-        Lang::Load_Default_Texts(state.Language_Table);
-    }
-};
 
 // The machine's own /dev, as the serial window probes it on every showing.
 void BM_Update_ProbePortsInDev(benchmark::State& state)
@@ -118,13 +74,12 @@ BENCHMARK(BM_Update_Floor_Stat256)->Unit(benchmark::kMillisecond);
 // From the click on "Ping" to "Device Found!" for the computer itself.
 void BM_Update_PingLoopbackToDeviceFound(benchmark::State& state)
 {
-    App();
     Icmp_Pinger pinger;
     if (pinger.Echo(0x7f000001, "127.0.0.1", 400).kind != Echo_Outcome::Kind::Reply) {
         state.SkipWithError("ICMP echo to 127.0.0.1 is not permitted here");
         return;
     }
-    Window_Env env;
+    Test_Env env;
     Program_Runner runner(env.state, env.messages);
     TFBootTCP window(env.ctx, runner, pinger);
     window.show();
@@ -161,8 +116,7 @@ BENCHMARK(BM_Update_Floor_TwoEchoes)->Unit(benchmark::kMillisecond)->UseRealTime
 // runner; the difference is the time the runner takes to notice the end.
 void BM_Update_RunnerNoticesEnd(benchmark::State& state)
 {
-    App();
-    Window_Env env;
+    Test_Env env;
     Program_Runner runner(env.state, env.messages);
     const QString program = QStringLiteral("/bin/true");
     for (auto _ : state)
@@ -175,7 +129,6 @@ BENCHMARK(BM_Update_RunnerNoticesEnd)->Unit(benchmark::kMillisecond)->UseRealTim
 
 void BM_Update_Floor_ProcessStartAndWait(benchmark::State& state)
 {
-    App();
     for (auto _ : state) {
         QProcess process;
         process.start(QStringLiteral("/bin/true"), {});

@@ -9,6 +9,7 @@
 #include "app/tfquellatorefirmware.h"
 #include "base/file_system.h"
 #include "bench_documents.h"
+#include "bench_support.h"
 #include "fake_services.h"
 
 #include <QApplication>
@@ -23,14 +24,6 @@
 #include <memory>
 
 namespace {
-
-// Shown and painted: the window's first paint has happened when this returns.
-void Show_And_Paint(QWidget& window)
-{
-    window.show();
-    QCoreApplication::processEvents();
-    window.repaint();
-}
 
 // An executable folder with one full configuration of the given variant,
 // remembered as the last one, so start-up opens it.
