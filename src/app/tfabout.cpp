@@ -3,6 +3,7 @@
 #include "base/product.h"
 #include "ui/svg_icon.h"
 #include "ui/ui_context.h"
+#include "ui/window_header.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -17,9 +18,7 @@ namespace {
 
 QLabel* Make_Label(QWidget* parent, const char* name, const QString& text = QString())
 {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setTextFormat(Qt::PlainText);
+    QLabel* label = Make_Plain_Label(parent, QString::fromLatin1(name));
     label->setText(text);
     return label;
 }

@@ -27,9 +27,7 @@ TFNew_Project::TFNew_Project(Ui_Context& ctx, QWidget* parent)
     setObjectName(QStringLiteral("TFNew_Project"));
     header_ = Make_Window_Header(this, ctx_.state.SW_Code);
 
-    Label1 = new QLabel(this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setTextFormat(Qt::PlainText);
+    Label1 = Make_Plain_Label(this, QStringLiteral("Label1"));
     E_New_Proj = new QLineEdit(this);
     E_New_Proj->setObjectName(QStringLiteral("E_New_Proj"));
     Btn_OK = Make_Dialog_Button(this, "Btn_OK");

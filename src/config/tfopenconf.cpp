@@ -36,9 +36,7 @@ TFOpenConf::TFOpenConf(Ui_Context& ctx, QWidget* parent)
     setObjectName(QStringLiteral("TFOpenConf"));
     header_ = Make_Window_Header(this, ctx_.state.SW_Code);
 
-    Label1 = new QLabel(this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setTextFormat(Qt::PlainText);
+    Label1 = Make_Plain_Label(this, QStringLiteral("Label1"));
     ListBox1 = new QListWidget(this);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
     ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -45,14 +45,6 @@ constexpr int Text_Change_End = 56;
 // The flag pictures are drawn into this box, keeping their proportions.
 constexpr QSize Flag_Box(48, 32);
 
-QLabel* Make_Label(QWidget* parent, const QString& name)
-{
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
 } // namespace
 
 TFSoftOptions::TFSoftOptions(Ui_Context& ctx, QWidget* parent, Version::Check_Setup setup)
@@ -76,7 +68,7 @@ TFSoftOptions::TFSoftOptions(Ui_Context& ctx, QWidget* parent, Version::Check_Se
 
     // The language tab: the language chosen, six slots (1 to 3 the left
     // column, 4 to 6 the right one), the page and its buttons.
-    L_Sel_Lang = Make_Label(TS_Language, QStringLiteral("L_Sel_Lang"));
+    L_Sel_Lang = Make_Plain_Label(TS_Language, QStringLiteral("L_Sel_Lang"));
     QFont bold = L_Sel_Lang->font();
     bold.setBold(true);
     L_Sel_Lang->setFont(bold);
@@ -84,10 +76,10 @@ TFSoftOptions::TFSoftOptions(Ui_Context& ctx, QWidget* parent, Version::Check_Se
     slots_grid->setHorizontalSpacing(24);
     slots_grid->setVerticalSpacing(10);
     for (int k = 0; k < Slots; ++k) {
-        I_L[k] = Make_Label(TS_Language, QStringLiteral("I_L%1").arg(k + 1));
+        I_L[k] = Make_Plain_Label(TS_Language, QStringLiteral("I_L%1").arg(k + 1));
         I_L[k]->setFixedSize(Flag_Box);
         I_L[k]->setAlignment(Qt::AlignCenter);
-        L_L[k] = Make_Label(TS_Language, QStringLiteral("L_L%1").arg(k + 1));
+        L_L[k] = Make_Plain_Label(TS_Language, QStringLiteral("L_L%1").arg(k + 1));
         L_L[k]->setMinimumWidth(120);
         for (QLabel* clickable : { I_L[k], L_L[k] }) {
             clickable->setCursor(Qt::PointingHandCursor);
@@ -103,7 +95,7 @@ TFSoftOptions::TFSoftOptions(Ui_Context& ctx, QWidget* parent, Version::Check_Se
         slot->addWidget(L_L[k], 1);
         slots_grid->addLayout(slot, k % 3, k / 3);
     }
-    L_Page_Lang = Make_Label(TS_Language, QStringLiteral("L_Page_Lang"));
+    L_Page_Lang = Make_Plain_Label(TS_Language, QStringLiteral("L_Page_Lang"));
     Btn_Prev = Make_Dialog_Button(TS_Language, "Btn_Prev");
     Btn_Next = Make_Dialog_Button(TS_Language, "Btn_Next");
     for (QPushButton* b : { Btn_Prev, Btn_Next }) {

@@ -52,8 +52,6 @@ TFBootCom::TFBootCom(
 {
     setObjectName(QString::fromLatin1(kind_.object_name));
     header_ = Make_Window_Header(this, ctx_.state.SW_Code);
-    header_.L_SW_Code->setTextFormat(Qt::PlainText);
-    header_.L_SW_Desc->setTextFormat(Qt::PlainText);
 
     step1_ = new QWidget(this);
     step1_->setObjectName(QStringLiteral("Step_1"));

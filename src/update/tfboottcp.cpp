@@ -54,8 +54,6 @@ TFBootTCP::TFBootTCP(Ui_Context& ctx, Program_Runner& runner, Pinger& pinger, QW
 {
     setObjectName(QStringLiteral("TFBootTCP"));
     header_ = Make_Window_Header(this, ctx_.state.SW_Code);
-    header_.L_SW_Code->setTextFormat(Qt::PlainText);
-    header_.L_SW_Desc->setTextFormat(Qt::PlainText);
 
     step1_ = new QWidget(this);
     step1_->setObjectName(QStringLiteral("Step_1"));
